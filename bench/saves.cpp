@@ -19,7 +19,7 @@
 #include "platform/crypto/RandomBytes.h"
 #include "platform/di/Injector.h"
 #include "platform/time/TestClock.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 #include "services/saves/SaveInjector.h"
 #include "services/saves/SavePacker.h"

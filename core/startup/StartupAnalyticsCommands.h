@@ -1,6 +1,6 @@
 #pragma once
 // The analytics events that time the start-up.
-#include "core/services/IAnalytics.h"
+#include "core/contracts/IAnalytics.h"
 #include "platform/signals/Command.h"
 #include "platform/time/IClock.h"
 

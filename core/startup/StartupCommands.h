@@ -5,7 +5,7 @@
 #include "core/config/IConfigFetcher.h"
 #include "core/config/IConfigTypeFiller.h"
 #include "core/context/StartSignals.h"
-#include "core/services/IAnalytics.h"
+#include "core/contracts/IAnalytics.h"
 #include "core/startup/LocallySavedData.h"
 #include "core/startup/ResettableDeviceId.h"
 #include "core/startup/SessionData.h"

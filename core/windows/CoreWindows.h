@@ -1,6 +1,6 @@
 #pragma once
 // The application core's own windows (each template is "UI/" + its class name).
-#include "core/platform/IStoreOpener.h"
+#include "core/device/IStoreOpener.h"
 #include "core/windows/Window.h"
 #include "core/windows/WindowOpener.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/config/FetcherOrigin.h"
 #include "core/config/IConfigTypeFiller.h"
-#include "platform/services/RemoteConfigHttpSource.h"
+#include "platform/external/RemoteConfigHttpSource.h"
 #include "services/config/BackedUpConfigApplier.h"
 #include "services/config/ConfigFetcher.h"
 #include "services/config/ConfigTypeFiller.h"

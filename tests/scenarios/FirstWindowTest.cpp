@@ -6,8 +6,8 @@
 #include "core/windows/UiBuilder.h"
 #include "core/windows/UiRoot.h"
 #include "platform/input/Key.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "ui/menus/StartGameWindow.h"
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/Currencies.h"
-#include "core/services/IWallet.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/IWallet.h"
+#include "core/contracts/MoneyFactory.h"
 #include "platform/log/Log.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveSignals.h"

@@ -14,7 +14,7 @@
 #include "core/startup/LocallySavedData.h"
 #include "core/startup/ResettableDeviceId.h"
 #include "platform/reflect/IsoTime.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/widgets/Slider.h"
 #include "services/localization/L10n.h"
 #include "tests/scenarios/ScenarioFixture.h"
 

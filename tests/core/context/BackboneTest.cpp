@@ -5,8 +5,8 @@
 #include "core/logic/GameStartedAwaiter.h"
 #include "core/logic/LogicComponent.h"
 #include "core/logic/LogicGuard.h"
-#include "core/services/Currencies.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyFactory.h"
 #include "tests/core/context/BackboneFixture.h"
 
 namespace mg::testing {

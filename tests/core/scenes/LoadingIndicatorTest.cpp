@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/scenes/LoadingIndicator.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Slider.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
 namespace mg::testing {

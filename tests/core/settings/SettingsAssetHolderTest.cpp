@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TempResources.h"
-#include "core/platform/PlatformSettings.h"
+#include "core/device/PlatformSettings.h"
 #include "core/settings/AppSettings.h"
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"

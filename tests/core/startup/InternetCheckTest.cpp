@@ -8,7 +8,7 @@
 #include "core/startup/CheckInternetCommand.h"
 #include "core/startup/InternetChecker.h"
 #include "platform/async/RoutineRunner.h"
-#include "platform/services/DesktopReachabilityVerifier.h"
+#include "platform/external/DesktopReachabilityVerifier.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"

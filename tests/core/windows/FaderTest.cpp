@@ -5,8 +5,8 @@
 #include "WindowsFixture.h"
 #include "core/windows/BumpCrossFader.h"
 #include "core/windows/SlideFader.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg::test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/Amount.h"
-#include "core/services/Currencies.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Amount.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyFactory.h"
 
 namespace mg {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/logic/LogicSignals.h"
 
 #include "platform/log/Log.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 
 namespace mg {

@@ -10,7 +10,7 @@
 #include "platform/host/Host.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "services/localization/LocalizedText.h"
 
 namespace mg {

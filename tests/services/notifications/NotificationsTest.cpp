@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/IsoTime.h"
 #include "platform/scene/Resources.h"
-#include "platform/services/FileLocalNotifications.h"
+#include "platform/external/FileLocalNotifications.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/time/TestClock.h"

@@ -12,7 +12,7 @@
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/time/TestClock.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveCommands.h"

@@ -1,0 +1,49 @@
+# Old source paths to their new homes, after the folders were renamed to say what they hold.
+# Apply to code written against the old layout:
+#   sed -E -i -f scripts/dev/rename-includes.sed $(git ls-files '*.h' '*.cpp' '*.txt' '*.cmake' '*.md')
+# A rule only matches a path that starts there (not tests/... for a source rule); the
+# specific rules come before the folder rules that would otherwise catch them.
+s#(^|[^/A-Za-z0-9_])core/platform/TemplateProxy\.h#\1core/components/TemplateProxy.h#g
+s#(^|[^/A-Za-z0-9_])core/platform/TemplateProxy\.cpp#\1core/components/TemplateProxy.cpp#g
+s#(^|[^/A-Za-z0-9_])core/platform/#\1core/device/#g
+s#(^|[^/A-Za-z0-9_])core/services/standin/#\1core/standins/#g
+s#(^|[^/A-Za-z0-9_])core/services/#\1core/contracts/#g
+s#(^|[^/A-Za-z0-9_])core/extensions/#\1core/helpers/#g
+s#(^|[^/A-Za-z0-9_])core/touch/#\1core/kits/touch/#g
+s#(^|[^/A-Za-z0-9_])core/widgets/#\1core/kits/widgets/#g
+s#(^|[^/A-Za-z0-9_])platform/services/#\1platform/external/#g
+s#(^|[^/A-Za-z0-9_])platform/ui/RectTransform\.#\1platform/ui/layout/RectTransform.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/LayoutGroup\.#\1platform/ui/layout/LayoutGroup.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/HorizontalOrVerticalLayoutGroup\.#\1platform/ui/layout/HorizontalOrVerticalLayoutGroup.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/GridLayoutGroup\.#\1platform/ui/layout/GridLayoutGroup.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/ContentSizeFitter\.#\1platform/ui/layout/ContentSizeFitter.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/LayoutElement\.#\1platform/ui/layout/LayoutElement.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Canvas\.#\1platform/ui/layout/Canvas.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/SafeArea\.#\1platform/ui/layout/SafeArea.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/UiLayout\.#\1platform/ui/layout/UiLayout.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Graphic\.#\1platform/ui/widgets/Graphic.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Image\.#\1platform/ui/widgets/Image.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Text\.#\1platform/ui/widgets/Text.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Button\.#\1platform/ui/widgets/Button.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/ToggleGroup\.#\1platform/ui/widgets/ToggleGroup.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Toggle\.#\1platform/ui/widgets/Toggle.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Slider\.#\1platform/ui/widgets/Slider.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/ScrollRect\.#\1platform/ui/widgets/ScrollRect.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/RectMask\.#\1platform/ui/widgets/RectMask.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Selectable\.#\1platform/ui/widgets/Selectable.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/CanvasGroup\.#\1platform/ui/widgets/CanvasGroup.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/ViewModel\.#\1platform/ui/binding/ViewModel.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/DataContext\.#\1platform/ui/binding/DataContext.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/BindingBase\.#\1platform/ui/binding/BindingBase.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/ButtonBinding\.#\1platform/ui/binding/ButtonBinding.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/Binding\.#\1platform/ui/binding/Binding.#g
+s#(^|[^/A-Za-z0-9_])platform/ui/PropertyValue\.#\1platform/ui/binding/PropertyValue.#g
+s#(^|[^/A-Za-z0-9_])tests/core/platform/TemplateProxyTest\.cpp#\1tests/core/components/TemplateProxyTest.cpp#g
+s#(^|[^/A-Za-z0-9_])tests/core/platform/#\1tests/core/device/#g
+s#(^|[^/A-Za-z0-9_])tests/core/services/#\1tests/core/contracts/#g
+s#(^|[^/A-Za-z0-9_])tests/core/extensions/#\1tests/core/helpers/#g
+s#(^|[^/A-Za-z0-9_])tests/core/touch/#\1tests/core/kits/touch/#g
+s#(^|[^/A-Za-z0-9_])tests/platform/physics/#\1tests/platform/scene/physics/#g
+s#(^|[^/A-Za-z0-9_])tests/platform/services/#\1tests/platform/external/#g
+s#(^|[^/A-Za-z0-9_])tests/platform/ui/BindingTest\.cpp#\1tests/platform/ui/binding/BindingTest.cpp#g
+s#(^|[^/A-Za-z0-9_])tests/platform/ui/LayoutTest\.cpp#\1tests/platform/ui/layout/LayoutTest.cpp#g
