@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/config/AnimationCurve.h"
+#include "board/config/AnimationCurveCodec.h"
 #include "board/field/FieldModel.h"
 #include "platform/reflect/Field.h"
 

@@ -10,7 +10,7 @@
 #include "board/random/IBoardRandom.h"
 #include "board/waves/Attacker.h"
 #include "board/waves/AttackersSpawnerConfig.h"
-#include "board/waves/FixedSpawners.h"
+#include "board/waves/TutorialSpawner.h"
 #include "board/waves/ITutorialProgress.h"
 
 namespace mg {

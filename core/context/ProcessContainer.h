@@ -1,6 +1,6 @@
 #pragma once
 #include "core/context/ConcurrentEvent.h"
-#include "core/kits/widgets/IFolowee.h"
+#include "core/kits/widgets/IFollowee.h"
 #include "platform/scene/Component.h"
 
 namespace mg {

@@ -6,7 +6,7 @@
 #include "core/scenes/InitialSplash.h"
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/LoadingTipView.h"
-#include "core/scenes/SceneViews.h"
+#include "core/scenes/GameView.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"

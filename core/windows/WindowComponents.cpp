@@ -2,7 +2,7 @@
 
 #include "core/windows/BumpCrossFader.h"
 #include "core/windows/CancelButtonHandler.h"
-#include "core/windows/CoreWindows.h"
+#include "core/windows/SideMenuWindow.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/InfoPopUp.h"
 #include "core/windows/SlideFader.h"

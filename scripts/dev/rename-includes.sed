@@ -47,3 +47,24 @@ s#(^|[^/A-Za-z0-9_])tests/platform/physics/#\1tests/platform/scene/physics/#g
 s#(^|[^/A-Za-z0-9_])tests/platform/services/#\1tests/platform/external/#g
 s#(^|[^/A-Za-z0-9_])tests/platform/ui/BindingTest\.cpp#\1tests/platform/ui/binding/BindingTest.cpp#g
 s#(^|[^/A-Za-z0-9_])tests/platform/ui/LayoutTest\.cpp#\1tests/platform/ui/layout/LayoutTest.cpp#g
+
+# Files renamed after their main type (the other types they held got files of their own; see the end).
+s#(^|[^/A-Za-z0-9_])core/windows/CoreWindows\.h#\1core/windows/SideMenuWindow.h#g
+s#(^|[^/A-Za-z0-9_])core/windows/CoreWindows\.cpp#\1core/windows/SideMenuWindow.cpp#g
+s#(^|[^/A-Za-z0-9_])core/scenes/SceneCommands\.h#\1core/scenes/SwitchSceneCommand.h#g
+s#(^|[^/A-Za-z0-9_])core/scenes/SceneCommands\.cpp#\1core/scenes/SwitchSceneCommand.cpp#g
+s#(^|[^/A-Za-z0-9_])core/scenes/SceneViews\.h#\1core/scenes/GameView.h#g
+s#(^|[^/A-Za-z0-9_])core/scenes/SceneViews\.cpp#\1core/scenes/GameView.cpp#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandIns\.cpp#\1core/standins/AppCompositionWithStandIns.cpp#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.h#\1core/standins/StandInFreshSaveHolder.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.cpp#\1core/standins/StandInPrepareFreshStartCommand.cpp#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInInstaller\.h#\1core/standins/StandInModuleInstaller.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInGameModifiers\.h#\1core/standins/StandInGameModifiersProvider.h#g
+s#(^|[^/A-Za-z0-9_])board/waves/FixedSpawners\.h#\1board/waves/TutorialSpawner.h#g
+s#(^|[^/A-Za-z0-9_])board/waves/FixedSpawners\.cpp#\1board/waves/TutorialSpawner.cpp#g
+s#(^|[^/A-Za-z0-9_])core/startup/StartupCommands\.h#\1core/startup/ApplyFetchedConfigsCommand.h#g
+s#(^|[^/A-Za-z0-9_])core/startup/StartupCommands\.cpp#\1core/startup/ApplyFetchedConfigsCommand.cpp#g
+s#(^|[^/A-Za-z0-9_])core/startup/StartupAnalyticsCommands\.h#\1core/startup/SendGameStartedAnalyticsCommand.h#g
+s#(^|[^/A-Za-z0-9_])core/startup/StartupAnalyticsCommands\.cpp#\1core/startup/SendGameStartedAnalyticsCommand.cpp#g
+s#(^|[^/A-Za-z0-9_])board/config/AnimationCurve\.h#\1board/config/AnimationCurveCodec.h#g
+s#(^|[^/A-Za-z0-9_])core/kits/widgets/IFolowee\.h#\1core/kits/widgets/IFollowee.h#g

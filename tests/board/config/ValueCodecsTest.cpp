@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/config/AnimationCurve.h"
+#include "board/config/AnimationCurveCodec.h"
 #include "platform/reflect/JsonReflect.h"
 
 namespace mg {

@@ -7,7 +7,7 @@
 #include "board/waves/BossSpawner.h"
 #include "board/waves/DefaultSpawner.h"
 #include "board/waves/DenseSpawner.h"
-#include "board/waves/FixedSpawners.h"
+#include "board/waves/TutorialSpawner.h"
 #include "board/waves/MegabossSpawner.h"
 #include "board/waves/SingleAttackerSpawner.h"
 #include "board/waves/WaveMath.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/scenes/SceneCommands.h"
+#include "core/scenes/SwitchSceneCommand.h"
 #include "core/scenes/SceneNames.h"
 #include "tests/core/scenes/ScenesFixture.h"
 

@@ -5,7 +5,7 @@
 #include "core/context/CoroutinerContextView.h"
 #include "core/logic/LogicGuard.h"
 #include "core/startup/ProjectVersion.h"
-#include "core/startup/StartupCommands.h"
+#include "core/startup/ApplyFetchedConfigsCommand.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"

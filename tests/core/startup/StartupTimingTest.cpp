@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/StartupAnalyticsCommands.h"
+#include "core/startup/SendGameStartedAnalyticsCommand.h"
 #include "core/startup/TimeTrackerBeforeGameStart.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowsFixture.h"
-#include "core/windows/CoreWindows.h"
+#include "core/windows/SideMenuWindow.h"
 #include "core/windows/InfoPopUp.h"
 #include "core/windows/UiBackground.h"
 #include "platform/ui/widgets/Button.h"

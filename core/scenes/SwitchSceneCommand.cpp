@@ -1,4 +1,4 @@
-#include "core/scenes/SceneCommands.h"
+#include "core/scenes/SwitchSceneCommand.h"
 
 #include <exception>
 #include <string>

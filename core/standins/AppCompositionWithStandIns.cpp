@@ -1,10 +1,10 @@
 // The composition the core runs with when no module supplies its part.
 #include "core/context/AppComposition.h"
 #include "core/standins/StandInAnalytics.h"
-#include "core/standins/StandInGameModifiers.h"
-#include "core/standins/StandInInstaller.h"
+#include "core/standins/StandInGameModifiersProvider.h"
+#include "core/standins/StandInModuleInstaller.h"
 #include "core/standins/StandInRewarder.h"
-#include "core/standins/StandInSaveHolder.h"
+#include "core/standins/StandInFreshSaveHolder.h"
 #include "core/standins/StandInStarsMultiplier.h"
 #include "core/standins/StandInTutorialManager.h"
 

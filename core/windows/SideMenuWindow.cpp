@@ -1,4 +1,4 @@
-#include "core/windows/CoreWindows.h"
+#include "core/windows/SideMenuWindow.h"
 
 namespace mg {
 

@@ -1,4 +1,4 @@
-#include "core/startup/StartupAnalyticsCommands.h"
+#include "core/startup/SendGameStartedAnalyticsCommand.h"
 
 #include "core/startup/TimeTrackerBeforeGameStart.h"
 

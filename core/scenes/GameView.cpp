@@ -1,4 +1,4 @@
-#include "core/scenes/SceneViews.h"
+#include "core/scenes/GameView.h"
 
 #include "platform/scene/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "core/standins/StandInSaveHolder.h"
+#include "core/standins/StandInFreshSaveHolder.h"
 
 #include "platform/log/Log.h"
 

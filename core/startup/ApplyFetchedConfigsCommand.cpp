@@ -1,4 +1,4 @@
-#include "core/startup/StartupCommands.h"
+#include "core/startup/ApplyFetchedConfigsCommand.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "board/waves/FixedSpawners.h"
+#include "board/waves/TutorialSpawner.h"
 
 #include <cmath>
 #include <cstdint>
