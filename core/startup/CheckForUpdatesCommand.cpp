@@ -1,6 +1,6 @@
 #include "core/startup/CheckForUpdatesCommand.h"
 
-#include "core/windows/SideMenuWindow.h"
+#include "core/windows/UpdateAvailableWindow.h"
 
 namespace mg {
 

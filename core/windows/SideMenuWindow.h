@@ -1,33 +1,9 @@
 #pragma once
-// The application core's own windows (each template is "UI/" + its class name).
-#include "core/device/IStoreOpener.h"
+// The side menu (template "UI/SideMenuWindow") and the button component that opens it.
 #include "core/windows/Window.h"
 #include "core/windows/WindowOpener.h"
 
 namespace mg {
-
-/// Tells the player a newer version is out; its button (command "OpenStore") opens the store page.
-class UpdateAvailableWindow : public Window<> {
- public:
-  Inject<IStoreOpener> StoreOpener;
-  void OpenStore() { StoreOpener->OpenStore(); }
-
- protected:
-  void SetUpViewModel(WindowViewModel& viewModel) override {
-    viewModel.RegisterCommand("OpenStore", [this] { OpenStore(); });
-  }
-  MG_INJECT_DERIVED(Window<>, StoreOpener)
-};
-
-/// A pop-up asking for an internet connection.
-class AppNeedInternetWindow : public Window<> {
- public:
-  bool IsPopup() const override { return true; }
-};
-
-class ConnectionLostWindow : public Window<> {};
-
-class ProfileWindow : public Window<> {};
 
 /// A side menu over a see-through backdrop: a tap beside it, or any other window starting to
 /// open, closes it.
@@ -41,7 +17,6 @@ class SideMenuWindow : public Window<> {
   void ViewStart() override;
 };
 
-class ProfileWindowOpener : public WindowOpener<ProfileWindow> {};
 class SideMenuWindowOpener : public WindowOpener<SideMenuWindow> {};
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/windows/DefaultFader.h"
 #include "core/windows/WindowTexts.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

@@ -8,7 +8,7 @@
 #include "core/startup/CheckForUpdatesCommand.h"
 #include "core/startup/ProjectVersion.h"
 #include "core/startup/UpdateChecker.h"
-#include "core/windows/SideMenuWindow.h"
+#include "core/windows/UpdateAvailableWindow.h"
 #include "platform/signals/CommandBinder.h"
 
 namespace mg::test {

@@ -1,4 +1,4 @@
-#include "core/windows/UiFader.h"
+#include "core/windows/DefaultFader.h"
 
 namespace mg {
 
