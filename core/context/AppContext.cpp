@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "core/app/QuitCommand.h"
 #include "core/config/ConfigurableProvider.h"
 #include "core/icons/DefaultIcons.h"
 #include "core/icons/Icons.h"
@@ -23,8 +24,11 @@
 #include "core/device/DesktopPlatform.h"
 #include "core/device/PlatformSettings.h"
 #include "core/scenes/LoadingStage.h"
-#include "core/scenes/SwitchSceneCommand.h"
-#include "core/scenes/GameView.h"
+#include "core/scenes/RemoveSplashCommand.h"
+#include "core/scenes/SceneSignals.h"
+#include "core/scenes/ShowSplashCommand.h"
+#include "core/scenes/StartGameSceneLoadingCommand.h"
+#include "core/scenes/UnloadGameSceneCommand.h"
 #include "core/scenes/Splash.h"
 #include "core/settings/AppSettings.h"
 #include "core/sounds/Sounds.h"
@@ -35,6 +39,11 @@
 #include "core/startup/SessionData.h"
 #include "core/startup/SessionProfileIdProvider.h"
 #include "core/startup/ApplyFetchedConfigsCommand.h"
+#include "core/startup/ChooseStartUpTypeCommand.h"
+#include "core/startup/CreateOrLoadDeviceIdCommand.h"
+#include "core/startup/GetOrCreateLocalDataCommand.h"
+#include "core/startup/InitConfigsFetchingCommand.h"
+#include "core/startup/StartAnalyticsCommand.h"
 #include "core/windows/ITutorialChecker.h"
 #include "core/windows/QuitFromApp.h"
 #include "core/windows/UiBuilder.h"

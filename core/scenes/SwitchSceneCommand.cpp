@@ -1,11 +1,11 @@
 #include "core/scenes/SwitchSceneCommand.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/scenes/SceneNames.h"
-#include "platform/host/Host.h"
 #include "platform/log/Log.h"
 
 namespace mg {
@@ -43,15 +43,6 @@ Routine SwitchScene(std::shared_ptr<Command> command, SceneManager* scenes, Load
   progress->Dispatch(LoadingStageType::LoadingScene, 100);
   if (finish) finish(true);
 }
-
-Routine UnloadScene(std::shared_ptr<Command> command, SceneManager* scenes, std::string scene,
-                    std::function<void()> done) {
-  auto unload = scenes->UnloadSceneAsync(scene);
-  WaitUntil unloaded{[unload] { return unload->IsDone(); }};
-  co_await unloaded;
-  // A game scene that was not loaded is as good as unloaded: the sequence goes on.
-  done();
-}
 }  // namespace
 
 void SwitchSceneCommand::Execute() {
@@ -67,36 +58,6 @@ void SwitchSceneCommand::Execute() {
     };
   }
   Coroutiner->StartCoroutine(SwitchScene(shared_from_this(), Scenes.Pointer(), Progress.Pointer(), Scene(), finish));
-}
-
-const char* StartGameSceneLoadingCommand::Scene() const { return scenes::Game; }
-const char* SwitchToGameCommand::Scene() const { return scenes::Game; }
-const char* SwitchToMenuCommand::Scene() const { return scenes::Menu; }
-
-void RemoveSplashCommand::Execute() {
-  if (Scenes->GetSceneByName(scenes::Splash) != nullptr) Scenes->UnloadSceneAsync(scenes::Splash);
-}
-
-void ShowSplashCommand::Execute() {
-  Retain();
-  Scenes->LoadSceneAsync(scenes::Splash, LoadSceneMode::Single);
-}
-
-void UnloadGameSceneCommand::Execute() {
-  Retain();
-  Coroutiner->StartCoroutine(UnloadScene(shared_from_this(), Scenes.Pointer(), scenes::Game, [this] { Release(); }));
-}
-
-void InitSplashCommand::Execute() { Splash->Init(); }
-
-void RemoveSplashQuicklyCommand::Execute() { Splash->Remove(Duration); }
-
-void QuitCommand::Execute() {
-  if (Host* host = Host::Current()) {
-    host->RequestQuit();
-  } else {
-    LogWarning("Quit was asked for with no host running");
-  }
 }
 
 }  // namespace mg

@@ -1,56 +1,13 @@
 #include "core/startup/ApplyFetchedConfigsCommand.h"
 
-#include <algorithm>
-#include <cctype>
+#include <exception>
+#include <functional>
+#include <memory>
 
 #include "core/config/AutoConfigRegistry.h"
-#include "core/startup/ProjectVersion.h"
 #include "platform/log/Log.h"
-#include "platform/random/Guid.h"
 
 namespace mg {
-
-namespace {
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-}  // namespace
-
-std::string CreateOrLoadDeviceIdCommand::NewDeviceId() {
-  std::string id = Guid::NewGuid().ToString();
-  id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
-  return id.substr(0, 2) + "-" + id.substr(2);
-}
-
-void CreateOrLoadDeviceIdCommand::Execute() {
-  std::string id = Preferences->GetString("device::resettable_id");
-  if (IsBlank(id) || id.front() == '!') {
-    id = NewDeviceId();
-    Preferences->SetString("device::resettable_id", id);
-    Preferences->Save();
-  }
-  DeviceId->Value = id;
-  LogInfo("Resettable device id is " + id);
-}
-
-void GetOrCreateLocalDataCommand::Execute() {
-  if (Preferences->HasKey("local:guid")) {
-    Data->LocalPlayerGuid = Preferences->GetString("local:guid");
-  } else {
-    Session->FirstLogin = true;
-    Data->LocalPlayerGuid = Guid::NewGuid().ToString();
-    Preferences->SetString("local:guid", Data->LocalPlayerGuid);
-    Preferences->Save();
-  }
-  ProjectVersion::Prepare(*Preferences);
-}
-
-void InitConfigsFetchingCommand::Execute() {
-  LocalFetcher->StartFetching();
-  LocalFetcher->Wait();
-  RemoteFetcher->SetDefault(LocalFetcher->GetAllConfigPairs());
-  RemoteFetcher->StartFetching();
-}
 
 namespace {
 Task<void> WaitThenFill(std::shared_ptr<Command> keepAlive, Task<void> wait, std::function<void()> fill) {
@@ -106,11 +63,6 @@ void ApplyFetchedConfigsCommand::FillAll() {
       LogException(error);
     }
   }
-}
-
-void ChooseStartUpTypeCommand::Execute() {
-  LogInfo(SessionData->FirstLogin ? "Performing first startup" : "Performing usual startup");
-  PerformUsualStartup->Dispatch();
 }
 
 }  // namespace mg

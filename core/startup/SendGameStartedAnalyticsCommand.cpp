@@ -4,8 +4,6 @@
 
 namespace mg {
 
-void SendSplashShownAnalyticsCommand::Execute() { Analytics->TrackGameEvent("BeforeSplashScreen"); }
-
 void SendGameStartedAnalyticsCommand::Execute() {
   Analytics->TrackGameEvent("LevelStarted", "time_ms", TimeTrackerBeforeGameStart::StopTimer(*Clock));
 }

@@ -1,19 +1,10 @@
 #pragma once
-// The analytics events that time the start-up.
+// The analytics event that times the start-up.
 #include "core/contracts/IAnalytics.h"
 #include "platform/signals/Command.h"
 #include "platform/time/IClock.h"
 
 namespace mg {
-
-/// Sends "BeforeSplashScreen".
-class SendSplashShownAnalyticsCommand : public Command {
-  Inject<IAnalyticsEventTracker> Analytics;
-  MG_INJECT(Analytics)
-
- public:
-  void Execute() override;
-};
 
 /// Sends "LevelStarted" with "time_ms", the time since the start-up timer was started.
 class SendGameStartedAnalyticsCommand : public Command {

@@ -4,8 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/scenes/SwitchSceneCommand.h"
+#include "core/app/QuitCommand.h"
+#include "core/scenes/RemoveSplashCommand.h"
 #include "core/scenes/SceneNames.h"
+#include "core/scenes/ShowSplashCommand.h"
+#include "core/scenes/StartGameSceneLoadingCommand.h"
+#include "core/scenes/SwitchToGameCommand.h"
+#include "core/scenes/SwitchToMenuCommand.h"
+#include "core/scenes/UnloadGameSceneCommand.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
 namespace mg::testing {

@@ -4,8 +4,10 @@
 
 #include "core/context/CoroutinerContextView.h"
 #include "core/logic/LogicGuard.h"
-#include "core/startup/ProjectVersion.h"
 #include "core/startup/ApplyFetchedConfigsCommand.h"
+#include "core/startup/CreateOrLoadDeviceIdCommand.h"
+#include "core/startup/GetOrCreateLocalDataCommand.h"
+#include "core/startup/ProjectVersion.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"

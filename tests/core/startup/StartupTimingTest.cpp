@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/startup/SendGameStartedAnalyticsCommand.h"
+#include "core/startup/SendSplashShownAnalyticsCommand.h"
 #include "core/startup/TimeTrackerBeforeGameStart.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"
