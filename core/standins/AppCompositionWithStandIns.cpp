@@ -1,10 +1,12 @@
 // The composition the core runs with when no module supplies its part.
 #include "core/context/AppComposition.h"
 #include "core/standins/StandInAnalytics.h"
-#include "core/standins/StandInGameModifiersProvider.h"
-#include "core/standins/StandInModuleInstaller.h"
-#include "core/standins/StandInRewarder.h"
 #include "core/standins/StandInFreshSaveHolder.h"
+#include "core/standins/StandInGameModifiersProvider.h"
+#include "core/standins/StandInHandFreshSaveCommand.h"
+#include "core/standins/StandInModuleInstaller.h"
+#include "core/standins/StandInPrepareFreshStartCommand.h"
+#include "core/standins/StandInRewarder.h"
 #include "core/standins/StandInStarsMultiplier.h"
 #include "core/standins/StandInTutorialManager.h"
 

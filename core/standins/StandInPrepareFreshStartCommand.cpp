@@ -1,4 +1,4 @@
-#include "core/standins/StandInFreshSaveHolder.h"
+#include "core/standins/StandInPrepareFreshStartCommand.h"
 
 #include "platform/log/Log.h"
 
