@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicSignals.h"
 #include <lz4.h>
 

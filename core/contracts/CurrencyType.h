@@ -1,16 +1,9 @@
 #pragma once
 // Currency kinds. Each currency is one class with one process-wide instance, and
 // code compares currencies by the identity of that instance.
-#include <string>
+#include "core/contracts/ICurrencyType.h"
 
 namespace mg {
-
-/// What every currency shows: its stable name, used in saves, configuration and messages.
-class ICurrencyType {
- public:
-  virtual ~ICurrencyType() = default;
-  virtual const std::string& Name() const = 0;
-};
 
 /// Base of a currency class T: gives T its single instance, made on first use.
 template <typename T>

@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 
 namespace mg {
 
@@ -8,14 +7,6 @@ class IAnalytics {
  public:
   virtual ~IAnalytics() = default;
   virtual void Init() = 0;
-};
-
-/// The analytics hub as an event sender: every registered platform receives the event.
-class IAnalyticsEventTracker {
- public:
-  virtual ~IAnalyticsEventTracker() = default;
-  virtual void TrackGameEvent(std::string_view name) = 0;
-  virtual void TrackGameEvent(std::string_view name, std::string_view parameterName, int value) = 0;
 };
 
 }  // namespace mg

@@ -1,27 +1,12 @@
 #pragma once
-// Money: an amount of one currency, and a bag of money of several currencies.
+// Money: an amount of one currency.
 #include <string>
-#include <vector>
 
 #include "core/contracts/Amount.h"
-#include "core/contracts/CurrencyType.h"
+#include "core/contracts/ICurrencyType.h"
+#include "core/contracts/IHasAmount.h"
 
 namespace mg {
-
-/// Something that carries an amount.
-class IHasAmount {
- public:
-  virtual ~IHasAmount() = default;
-  virtual Amount GetAmount() const = 0;
-};
-
-class Money;
-/// A priced item.
-class IHasPrice {
- public:
-  virtual ~IHasPrice() = default;
-  virtual Money Price() const = 0;
-};
 
 class Money : public IHasAmount {
  public:
@@ -43,34 +28,6 @@ class Money : public IHasAmount {
  private:
   Amount moneyAmount_;
   const ICurrencyType* type_;
-};
-
-/// Money of several currencies, one entry per currency.
-class MoneyBag {
- public:
-  MoneyBag() = default;
-  MoneyBag(std::initializer_list<Money> money);
-
-  /// Adds to the entry of the same currency, or appends.
-  void Add(const Money& money);
-  /// True when the bag holds money of currency T.
-  template <typename T>
-  bool Has() const {
-    for (const Money& money : moneyList_)
-      if (&money.Type() == &T::Instance()) return true;
-    return false;
-  }
-  /// True when the bag's money of currency T is at least `amount`.
-  template <typename T>
-  bool Has(Amount amount) const {
-    for (const Money& money : moneyList_)
-      if (&money.Type() == &T::Instance()) return money.GetAmount() >= amount;
-    return false;
-  }
-  const std::vector<Money>& Items() const { return moneyList_; }
-
- private:
-  std::vector<Money> moneyList_;
 };
 
 }  // namespace mg

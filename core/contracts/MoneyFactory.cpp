@@ -4,13 +4,6 @@
 
 namespace mg {
 
-std::shared_ptr<MoneyFactory> MoneyExt::Factory;
-
-const MoneyFactory& MoneyExt::Checked() {
-  if (!Factory) throw std::logic_error("MoneyExt::Factory is not set");
-  return *Factory;
-}
-
 void MoneyFactory::Register(std::type_index type, const ICurrencyType& instance) {
   if (currencies_.contains(type) || currenciesByName_.contains(instance.Name()))
     throw std::invalid_argument("An item with the same key has already been added. Key: " + instance.Name());

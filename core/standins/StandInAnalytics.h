@@ -1,6 +1,7 @@
 #pragma once
 // The analytics hub until the analytics module exists: it accepts events and sends none.
 #include "core/contracts/IAnalytics.h"
+#include "core/contracts/IAnalyticsEventTracker.h"
 
 namespace mg::standin {
 

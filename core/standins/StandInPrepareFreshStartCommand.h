@@ -1,5 +1,5 @@
 #pragma once
-#include "core/logic/ISaveable.h"
+#include "core/logic/ISaveablesProvider.h"
 #include "core/scenes/LoadingStage.h"
 #include "core/standins/StandInFreshSaveHolder.h"
 #include "platform/signals/Command.h"

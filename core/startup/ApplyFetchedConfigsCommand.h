@@ -1,5 +1,5 @@
 #pragma once
-#include "core/config/ConfigurableProvider.h"
+#include "core/config/IConfigurableProvider.h"
 #include "core/config/FetcherOrigin.h"
 #include "core/config/IConfigFetcher.h"
 #include "core/config/IConfigTypeFiller.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The analytics event that times the start-up.
-#include "core/contracts/IAnalytics.h"
+#include "core/contracts/IAnalyticsEventTracker.h"
 #include "platform/signals/Command.h"
 #include "platform/time/IClock.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/contracts/IAnalytics.h"
+#include "core/contracts/IAnalyticsEventTracker.h"
 #include "platform/signals/Command.h"
 
 namespace mg {

@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
+#include "services/localization/MemoryLanguageStore.h"
 
 namespace mg {
 namespace {

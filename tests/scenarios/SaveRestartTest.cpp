@@ -13,6 +13,7 @@
 
 #include "core/contracts/Currencies.h"
 #include "core/contracts/IWallet.h"
+#include "core/contracts/MoneyExt.h"
 #include "core/contracts/MoneyFactory.h"
 #include "platform/log/Log.h"
 #include "services/saves/LocalSaveWorker.h"

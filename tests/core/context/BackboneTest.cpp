@@ -6,6 +6,7 @@
 #include "core/logic/LogicComponent.h"
 #include "core/logic/LogicGuard.h"
 #include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyExt.h"
 #include "core/contracts/MoneyFactory.h"
 #include "tests/core/context/BackboneFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/contracts/Amount.h"
 #include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyBag.h"
 #include "core/contracts/MoneyFactory.h"
 
 namespace mg {

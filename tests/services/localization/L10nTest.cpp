@@ -11,6 +11,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "services/localization/L10n.h"
+#include "services/localization/MemoryLanguageStore.h"
 #include "services/localization/PrefsLanguageStore.h"
 
 namespace mg {

@@ -10,6 +10,7 @@
 
 #include "platform/scene/Resources.h"
 #include "services/localization/L10n.h"
+#include "services/localization/MemoryLanguageStore.h"
 
 namespace mg {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicSignals.h"
 #include "core/scenes/LoadingStage.h"
 #include "platform/crypto/Bytes.h"
