@@ -7,7 +7,7 @@ namespace mg {
 /// meant for defenders that show their damage.
 class TutorialSpawner final : public IAttackerSpawner {
  public:
-  explicit TutorialSpawner(bool isTowerDamageInstedOfLevels) : is2048Balance(isTowerDamageInstedOfLevels) {}
+  explicit TutorialSpawner(bool isTowerDamageInsteadOfLevels) : is2048Balance(isTowerDamageInsteadOfLevels) {}
   std::vector<Attacker> SpawnAttackersForTurnNumber(int turnNumber) override;
 
   bool is2048Balance;

@@ -7,7 +7,7 @@ namespace mg {
 
 /// A scene object that runs a process (building, charging...) a pop-up can follow and
 /// show the progress of.
-class ProcessContainer : public Component, public IFolowee {
+class ProcessContainer : public Component, public IFollowee {
  public:
   /// How far the process has come, 0 to 1.
   virtual float ProcessCompleteness() const = 0;

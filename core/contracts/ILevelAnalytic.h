@@ -13,7 +13,7 @@ class ILevelAnalytic {
   virtual ~ILevelAnalytic() = default;
   virtual void OnDefenderMerged(const DefenderMergeModel& model) = 0;
   virtual void OnDefenderMoved(const DefenderSwapModel& model) = 0;
-  virtual void OnDefenderSwaped(const DefenderSwapModel& model) = 0;
+  virtual void OnDefenderSwapped(const DefenderSwapModel& model) = 0;
   virtual void OnDefenderPlaced(const DefenderSwapModel& model) = 0;
   virtual void OnDefenderPlacedAndMerged(const DefenderMergeModel& model) = 0;
 };

@@ -1,4 +1,5 @@
-# Old source paths to their new homes, after the folders were renamed to say what they hold.
+# Old source paths to their new homes, after the folders were renamed to say what they hold,
+# and identifiers whose spelling was corrected.
 # Apply to code written against the old layout:
 #   sed -E -i -f scripts/dev/rename-includes.sed $(git ls-files '*.h' '*.cpp' '*.txt' '*.cmake' '*.md')
 # A rule only matches a path that starts there (not tests/... for a source rule); the
@@ -68,3 +69,13 @@ s#(^|[^/A-Za-z0-9_])core/startup/StartupAnalyticsCommands\.h#\1core/startup/Send
 s#(^|[^/A-Za-z0-9_])core/startup/StartupAnalyticsCommands\.cpp#\1core/startup/SendGameStartedAnalyticsCommand.cpp#g
 s#(^|[^/A-Za-z0-9_])board/config/AnimationCurve\.h#\1board/config/AnimationCurveCodec.h#g
 s#(^|[^/A-Za-z0-9_])core/kits/widgets/IFolowee\.h#\1core/kits/widgets/IFollowee.h#g
+
+# Spelling slips corrected in identifiers (stored and exchanged texts keep their spelling).
+s#\bEmenyFieldAnimationParameters\b#EnemyFieldAnimationParameters#g
+s#\bminSegmentLegth\b#minSegmentLength#g
+s#\bmaxSegmentLegth\b#maxSegmentLength#g
+s#\bMakeRewindSingal\b#MakeRewindSignal#g
+s#\bisTowerDamageInstedOfLevels\b#isTowerDamageInsteadOfLevels#g
+s#\bOnDefenderSwaped\b#OnDefenderSwapped#g
+s#\bCompleteSuccessfuly\b#CompleteSuccessfully#g
+s#\bIFolowee\b#IFollowee#g

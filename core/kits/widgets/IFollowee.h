@@ -6,9 +6,9 @@
 namespace mg {
 
 /// Something a pop-up can follow on screen.
-class IFolowee {
+class IFollowee {
  public:
-  virtual ~IFolowee() = default;
+  virtual ~IFollowee() = default;
   /// The world point to follow, or none when there is nothing to follow.
   virtual std::optional<glm::vec3> Anchor() const = 0;
 };

@@ -122,7 +122,7 @@ TEST(ProcessContainer, TellsItsListenersWhenItsProcessStartsAndStops) {
   charger.Run(true);
   charger.Run(false);
   EXPECT_EQ(listener.heard, (std::vector<std::string>{"started", "stopped"}));
-  const IFolowee& followed = charger;
+  const IFollowee& followed = charger;
   EXPECT_EQ(followed.Anchor(), glm::vec3(1, 2, 3));
 }
 
