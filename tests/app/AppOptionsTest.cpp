@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 ParseResult Parse(std::vector<const char*> args) {
@@ -46,4 +46,4 @@ TEST(AppOptions, HelpExitsCleanly) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -14,7 +14,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "services/config/RemoteConfiguration.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
@@ -50,4 +50,4 @@ TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

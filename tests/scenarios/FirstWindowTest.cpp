@@ -11,7 +11,7 @@
 #include "tests/scenarios/ScenarioFixture.h"
 #include "ui/menus/StartGameWindow.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class FirstWindow : public Scenario {
@@ -102,4 +102,4 @@ TEST_F(FirstWindow, ItsButtonsSayTheirModeIsNotThereYetAndLeaveTheMenuOpen) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

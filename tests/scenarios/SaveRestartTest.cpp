@@ -21,14 +21,14 @@
 #include "services/saves/SaveWriteQueue.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 /// Upper bound on the frames a step may take; packing runs on a worker, so a write lands a few
 /// frames after its save was taken.
 constexpr int kFrameLimit = 100000;
 
-class SaveRestart : public testing::Scenario {
+class SaveRestart : public Scenario {
  protected:
   /// Frames until `count` saves have been written in this run.
   bool RunUntilWritten(std::uint64_t count) {
@@ -130,4 +130,4 @@ TEST_F(SaveRestart, AnUnreadableSaveIsKeptAsideAndTheNextSaveReplacesIt) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -17,7 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/TestClock.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 class Scenario : public ::testing::Test {
  protected:
@@ -80,4 +80,4 @@ class Scenario : public ::testing::Test {
   LogCapture log;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -22,7 +22,7 @@
 #include "core/contracts/INotifications.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class RecordingUrlOpener : public IUrlOpener {
@@ -95,4 +95,4 @@ TEST_F(Scenario, AChosenLanguageOutlivesTheRunAndWinsOverTheDevicesLanguage) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -18,7 +18,7 @@
 #include "services/localization/L10n.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -183,4 +183,4 @@ TEST(Executable, AHeadlessRunWritesAScreenshot) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

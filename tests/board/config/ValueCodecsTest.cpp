@@ -5,7 +5,7 @@
 #include "board/config/AnimationCurveCodec.h"
 #include "platform/reflect/JsonReflect.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(ColorJson, ReadsHexTextAndComponentObjects) {
@@ -68,4 +68,4 @@ TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingMembersAreZero) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -17,7 +17,7 @@
 #include "board/waves/WaveMath.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::ScriptedBoardRandom;
@@ -340,4 +340,4 @@ TEST(Coordinates, EqualityHashAndMoveDown) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -26,7 +26,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ComponentBehaviour : public test::HostFixture {
@@ -288,4 +288,4 @@ TEST(SmallValues, AutoStopWatchLogsTheWholeMillisecondsOnce) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -30,7 +30,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Toggle.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -249,9 +249,9 @@ TEST(UiSettingsAsset, ThePackagedAssetHasBothColours) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ComponentTemplates : public test::HostFixture {};
@@ -314,4 +314,4 @@ TEST_F(ComponentTemplates, TemplatesCarryTheComponentsWithTheirFields) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -22,7 +22,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/time/TestClock.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 /// A fetcher whose fetch ends when the test says so.
 class ManualFetcher : public IConfigFetcher {
@@ -117,4 +117,4 @@ class Backbone : public ::testing::Test {
   LogCapture log;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

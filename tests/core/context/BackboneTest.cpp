@@ -10,7 +10,7 @@
 #include "core/contracts/MoneyFactory.h"
 #include "tests/core/context/BackboneFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 using Records = std::vector<std::string>;
@@ -266,4 +266,4 @@ TEST_F(Backbone, QuitIsLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

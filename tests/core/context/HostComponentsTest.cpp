@@ -19,7 +19,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Listener : LifetimeOwner {
@@ -272,4 +272,4 @@ TEST_F(InjectableViewTest, AViewThatIsNotItsKeyTypeFailsToStartAndBindsNothing) 
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/reflect/JsonReflect.h"
 #include "platform/render/Camera.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 std::string PackagedConfig(const std::string& key) {
@@ -42,7 +42,7 @@ struct Purse {
 };
 
 class GemReward : public IReward {
-  Inject<mg::Purse> Purse;
+  Inject<test::Purse> Purse;
   MG_INJECT(Purse)
 
  public:
@@ -84,4 +84,4 @@ TEST(RewardOptions, EffectsStartAtThePointerOrAtAWorldPointSeenByTheCamera) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,7 +8,7 @@
 #include "platform/di/Injector.h"
 #include "platform/signals/CommandBinder.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class FixedProfileId final : public IProfileIdProvider {
@@ -92,4 +92,4 @@ TEST_F(ContactSupportCommandTest, NothingIsOpenedWithoutASupportAddress) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

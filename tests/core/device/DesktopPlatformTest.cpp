@@ -7,7 +7,7 @@
 #include "FakeUrlOpener.h"
 #include "platform/di/Injector.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class DesktopPlatformTest : public ::testing::Test {
@@ -73,4 +73,4 @@ TEST_F(DesktopPlatformTest, MissingSettingsGiveEmptyKeysAndTheDefaultStore) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

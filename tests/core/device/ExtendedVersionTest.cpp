@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(ExtendedVersionTest, SplitsTheBuildSuffix) {
@@ -50,4 +50,4 @@ TEST(ExtendedVersionTest, MissingPartsRankLower) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

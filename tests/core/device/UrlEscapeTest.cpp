@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(UrlEscapeTest, MailEscapingTable) {
@@ -30,4 +30,4 @@ TEST(UrlEscapeTest, MailEscapingTable) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

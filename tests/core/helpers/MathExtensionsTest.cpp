@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 void ExpectVec(glm::vec3 actual, glm::vec3 expected) {
@@ -104,4 +104,4 @@ TEST(MaxBy, FirstGreatestWins) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

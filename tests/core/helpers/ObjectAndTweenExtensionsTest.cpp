@@ -13,7 +13,7 @@
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Marker : Component {};
@@ -203,4 +203,4 @@ TEST_F(ExtensionsFixture, PunchStopsRunningTweensWhereTheyStandAndResetsTheScale
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

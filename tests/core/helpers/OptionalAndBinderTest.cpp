@@ -8,7 +8,7 @@
 #include "core/helpers/SaveGameSerializationBinder.h"
 #include "core/helpers/TypeNameKey.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Optional, ValueAndError) {
@@ -87,4 +87,4 @@ TEST(SaveGameSerializationBinder, BadMappingsAreRefused) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

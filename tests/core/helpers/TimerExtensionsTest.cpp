@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct TimerExtensionsFixture : ::testing::Test {
@@ -105,4 +105,4 @@ TEST_F(TimerExtensionsFixture, CallWithDelayFailureIsLoggedNotFatal) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,7 +5,7 @@
 #include "platform/ui/widgets/Slider.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 TEST(LoadingIndicatorValue, EachStageFillsItsShareAfterTheEarlierOnes) {
@@ -109,4 +109,4 @@ TEST_F(LoadingIndicatorTest, ReportsAfterTheBarIsGoneReachNobody) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

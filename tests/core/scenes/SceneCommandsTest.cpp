@@ -14,7 +14,7 @@
 #include "core/scenes/UnloadGameSceneCommand.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class Go : public Signal<> {};
@@ -148,4 +148,4 @@ TEST_F(ScenesTest, QuitAsksTheHostToStopWhateverTheReason) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

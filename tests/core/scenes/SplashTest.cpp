@@ -15,7 +15,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class SplashViewTest : public ScenesTest {
@@ -187,4 +187,4 @@ TEST_F(ScenesTest, TheSplashLayoutCarriesItsViewBarAndTip) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

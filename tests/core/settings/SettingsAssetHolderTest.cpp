@@ -10,7 +10,7 @@
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace levels {
 // Lives in a namespace of its own: the asset is found by the class name alone.
 struct LevelLookData {
@@ -131,4 +131,4 @@ TEST(InspectorSettingsTest, AuthoredApplicationAssetsReadCleanly) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -13,7 +13,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 /// A verifier whose findings the test decides; it records every status it is given.
@@ -183,4 +183,4 @@ TEST(DesktopReachabilityVerifier, AForcedCheckFindsTheSetResultAtOnce) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -13,7 +13,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class Go : public Signal<> {};
@@ -124,4 +124,4 @@ TEST(LogicGuard, SaveablesComeByDescendingPriorityInAnnouncementOrder) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -11,7 +11,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class RecordingTracker : public IAnalyticsEventTracker {
@@ -67,4 +67,4 @@ TEST_F(StartupTimingTest, StoppingATimerNeverStartedReportsZeroAndWarns) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/async/ThreadPool.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(SerialQueueTest, JobsRunOneAtATimeInOrderAndAllRunBeforeShutdownReturns) {
@@ -78,4 +78,4 @@ TEST(ThreadPoolTest, RunGivesTheResultAndWorkersKnowThemselves) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

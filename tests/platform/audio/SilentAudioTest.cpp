@@ -9,7 +9,7 @@
 #include "platform/audio/CreateAudio.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // A resources folder of its own, with sounds of known lengths.
@@ -181,4 +181,4 @@ TEST_F(AudioTest, MixerBackendKeepsTheSameStates) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

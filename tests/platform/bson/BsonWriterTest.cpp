@@ -16,7 +16,7 @@
 #include "platform/crypto/Bytes.h"
 #include "tests/platform/bson/LibbsonReferenceWriter.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -420,4 +420,4 @@ TEST(BsonWriter, TextIsAcceptedExactlyWhereLibbsonAcceptsIt) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

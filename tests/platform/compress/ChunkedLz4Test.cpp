@@ -11,7 +11,7 @@
 #include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Bytes.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -277,4 +277,4 @@ TEST(ChunkedLz4Writer, RefusesBlocksNoReaderAccepts) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -16,7 +16,7 @@
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RandomBytes.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -111,4 +111,4 @@ TEST(SaveLayers, DamageAnywhereIsCorruptDataOrAReadableDocument) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 
 #include "platform/crypto/Bytes.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::string_literals;
@@ -67,4 +67,4 @@ TEST(Pbkdf2HmacSha1, RejectsMeaninglessParameters) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

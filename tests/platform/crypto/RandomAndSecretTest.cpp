@@ -9,7 +9,7 @@
 #include "platform/crypto/RandomBytes.h"
 #include "platform/crypto/SecretBytes.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(RandomBytes, FillsBuffersWithFreshBytes) {
@@ -53,4 +53,4 @@ TEST(Hex, RoundTripsAndRejectsNonHex) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -10,7 +10,7 @@
 #include "platform/external/FileLocalNotifications.h"
 #include "platform/storage/MemoryFileStorage.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -112,4 +112,4 @@ TEST_F(FileLocalNotificationsTest, UnreadableFileStartsEmpty) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/external/UrlOpener.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -89,4 +89,4 @@ TEST(SpawnProcessLauncherTest, StartsAProgramWithoutAShell) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

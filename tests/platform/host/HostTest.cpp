@@ -9,7 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 std::vector<std::string>* g_order = nullptr;
@@ -95,4 +95,4 @@ TEST(Host, DropsPassesOfOwnersThatAreGone) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

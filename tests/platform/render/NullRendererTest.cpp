@@ -4,7 +4,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(NullRendererTest, FrameIsSortedByLayerThenSubmission) {
@@ -194,4 +194,4 @@ TEST(NullRendererTest, FontsCanBeRegisteredByName) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

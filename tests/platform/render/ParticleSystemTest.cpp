@@ -3,7 +3,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr float kStep = 1.0f / 60;
@@ -132,4 +132,4 @@ TEST(ParticleSystemTest, ColourAndSizeFollowTheLife) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -3,7 +3,7 @@
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/WindowRenderer.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // ctest runs with SDL's dummy video driver: the window exists without a display.
@@ -28,4 +28,4 @@ TEST(WindowRendererTest, OpensAndDrawsAFrameWithoutADisplay) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

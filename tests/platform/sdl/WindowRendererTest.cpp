@@ -11,7 +11,7 @@
 #include "platform/render/Color.h"
 #include "platform/sdl/SdlVideo.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 bool DisplayAvailable(std::string& why) {
@@ -58,4 +58,4 @@ TEST(WindowRenderer, OpensAWindowDrawsAFrameAndClosesTwice) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

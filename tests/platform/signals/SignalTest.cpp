@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ProgressChanged : public Signal<int, std::string, double> {};
@@ -150,4 +150,4 @@ TEST(Signal, ExceptionLeavesDispatchAndSkipsLaterListeners) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

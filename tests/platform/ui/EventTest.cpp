@@ -19,7 +19,7 @@
 #include "platform/ui/binding/ViewModel.h"
 #include "UiTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -262,4 +262,4 @@ TEST_F(Controls, EnterExitAndDragEventsInOrderAndCancelEndsWithoutClick) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

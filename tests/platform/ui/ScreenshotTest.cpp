@@ -15,7 +15,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/binding/ViewModel.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 int CountPixelsNot(const OffscreenRenderer& r, const Rect& area, Color32 background) {
@@ -102,4 +102,4 @@ TEST_F(Screenshot, CanvasGroupAlphaAndMasksShapeWhatIsDrawn) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,7 +8,7 @@
 #include "core/contracts/MoneyBag.h"
 #include "core/contracts/MoneyFactory.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Amount, ShortFormTable) {
@@ -67,4 +67,4 @@ TEST(Money, AddSameOnlyWithinOneCurrency) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

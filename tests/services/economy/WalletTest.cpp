@@ -8,7 +8,7 @@
 #include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class WalletTest : public ::testing::Test, public LifetimeOwner {
@@ -119,4 +119,4 @@ TEST_F(WalletTest, AnUnknownCurrencyInTheSaveLeavesTheWalletAsItWas) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -14,7 +14,7 @@
 #include "services/localization/MemoryLanguageStore.h"
 #include "services/localization/PrefsLanguageStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -286,4 +286,4 @@ TEST(HostLanguageTest, NamesAndLocales) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -13,7 +13,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "services/localization/LocalizedText.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr const char* kTable =
@@ -97,4 +97,4 @@ TEST_F(LocalizedTextTest, ALayoutNamesItWithItsKey) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -14,7 +14,7 @@
 #include "services/localization/CsvReader.h"
 #include "services/localization/L10n.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Keys the code and the layouts look up by name (prefix-built keys spelled out).
@@ -131,4 +131,4 @@ TEST_F(LockitTableTest, RussianPluralsResolve) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,7 +12,7 @@
 #include "services/localization/L10n.h"
 #include "services/localization/MemoryLanguageStore.h"
 
-namespace mg {
+namespace mg::test {
 
 class TableFolder {
  public:
@@ -48,4 +48,4 @@ class TableFolder {
   std::filesystem::path previous_;
 };
 
-}  // namespace mg
+}  // namespace mg::test

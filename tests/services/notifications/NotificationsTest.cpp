@@ -19,7 +19,7 @@
 #include "services/notifications/SendRetentionEventCommand.h"
 #include "services/notifications/SetUpLocalNotificationsCommand.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -181,4 +181,4 @@ TEST(InvariantTimeTest, FormatAndParse) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

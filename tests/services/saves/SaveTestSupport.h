@@ -22,7 +22,7 @@
 #include "services/saves/SaveSystemBindings.h"
 #include "services/saves/SaveableComponent.h"
 
-namespace mg::savetest {
+namespace mg::test {
 
 struct TestReward {
   virtual ~TestReward() = default;
@@ -159,4 +159,4 @@ class SaveWorld {
   std::shared_ptr<SaveWriteQueue> queue;
 };
 
-}  // namespace mg::savetest
+}  // namespace mg::test

@@ -20,7 +20,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -262,4 +262,4 @@ TEST_P(TouchFixture, LookAtTurnsUpTowardTheTargetOnScreen) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

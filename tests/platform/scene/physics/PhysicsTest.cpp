@@ -12,7 +12,7 @@
 #include "platform/scene/physics/Physics.h"
 #include "platform/scene/physics/SphereCollider.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -278,4 +278,4 @@ TEST_F(PhysicsTest, CollidersReadTheirTemplateFields) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

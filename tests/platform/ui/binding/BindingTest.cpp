@@ -15,7 +15,7 @@
 #include "platform/ui/binding/ViewModel.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -171,4 +171,4 @@ TEST_F(Bindings, LayoutsNamingTheWrongElementFailToBuild) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

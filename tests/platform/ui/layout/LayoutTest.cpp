@@ -7,7 +7,7 @@
 #include "platform/ui/layout/SafeArea.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::ExpectRect;
@@ -223,4 +223,4 @@ TEST_F(Layout, SafeAreaFitsTheHostsRectAtEveryScreenSize) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test
