@@ -49,6 +49,8 @@ s#(^|[^/A-Za-z0-9_])tests/platform/services/#\1tests/platform/external/#g
 s#(^|[^/A-Za-z0-9_])tests/platform/ui/BindingTest\.cpp#\1tests/platform/ui/binding/BindingTest.cpp#g
 s#(^|[^/A-Za-z0-9_])tests/platform/ui/LayoutTest\.cpp#\1tests/platform/ui/layout/LayoutTest.cpp#g
 
+s#(^|[^/A-Za-z0-9_])core/context/ProcessContainer\.h#\1core/kits/widgets/ProcessContainer.h#g
+
 # Files renamed after their main type (the other types they held got files of their own; see the end).
 s#(^|[^/A-Za-z0-9_])core/windows/CoreWindows\.h#\1core/windows/SideMenuWindow.h#g
 s#(^|[^/A-Za-z0-9_])core/windows/CoreWindows\.cpp#\1core/windows/SideMenuWindow.cpp#g

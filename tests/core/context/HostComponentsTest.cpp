@@ -9,7 +9,7 @@
 #include "core/context/CoroutinerContextView.h"
 #include "core/context/InjectableView.h"
 #include "core/context/PauseTracker.h"
-#include "core/context/ProcessContainer.h"
+#include "core/kits/widgets/ProcessContainer.h"
 #include "core/context/WaitFrameCommand.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/di/LazyInject.h"
