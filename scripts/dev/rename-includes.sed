@@ -81,3 +81,39 @@ s#\bisTowerDamageInstedOfLevels\b#isTowerDamageInsteadOfLevels#g
 s#\bOnDefenderSwaped\b#OnDefenderSwapped#g
 s#\bCompleteSuccessfuly\b#CompleteSuccessfully#g
 s#\bIFolowee\b#IFollowee#g
+
+# Types that left a file for one of their own, in the same folder unless a path is given.
+# Code that used them through the old header needs the new one (the compiler names them):
+#   core/windows/CoreWindows.h (now SideMenuWindow.h, with SideMenuWindowOpener):
+#     UpdateAvailableWindow, AppNeedInternetWindow, ConnectionLostWindow,
+#     ProfileWindow (with ProfileWindowOpener)
+#   core/windows/UiFader.h: DefaultFader (DefaultFader.h, .cpp was UiFader.cpp)
+#   core/windows/SlideFader.h: BottomUpFader, RightLeftFader
+#   core/windows/WindowStack.h: IOpener;  core/windows/ITutorialChecker.h: NoTutorialChecker
+#   core/scenes/SceneCommands.h (now SwitchSceneCommand.h): StartGameSceneLoadingCommand,
+#     SwitchToGameCommand, SwitchToMenuCommand, RemoveSplashCommand, ShowSplashCommand,
+#     UnloadGameSceneCommand, InitSplashCommand, RemoveSplashQuicklyCommand,
+#     QuitCommand (core/app/QuitCommand.h)
+#   core/scenes/SceneViews.h (now GameView.h): MenuView, NoSaveIndicator,
+#     QuickPlay and LoadMenu (SceneSignals.h)
+#   core/scenes/InitialSplash.h: StartSceneLoader;  core/scenes/LoadingTipView.h: ILoadingTips
+#   core/startup/StartupCommands.h (now ApplyFetchedConfigsCommand.h): CreateOrLoadDeviceIdCommand,
+#     StartAnalyticsCommand, GetOrCreateLocalDataCommand, InitConfigsFetchingCommand,
+#     ChooseStartUpTypeCommand
+#   core/startup/StartupAnalyticsCommands.h (now SendGameStartedAnalyticsCommand.h):
+#     SendSplashShownAnalyticsCommand
+#   core/startup/IStoreVersionSource.h: NoStoreVersionSource
+#   core/services/standin/StandInSaveHolder.h (now core/standins/StandInFreshSaveHolder.h):
+#     HandFreshSaveCommand, PrepareFreshStartCommand (StandIn<Name>.h)
+#   core/services/standin/StandInGameModifiers.h (now StandInGameModifiersProvider.h):
+#     NeutralGameModifiers (StandInNeutralGameModifiers.h)
+#   core/services/Money.h (now core/contracts/): IHasAmount, IHasPrice, MoneyBag
+#   core/services/MoneyFactory.h: MoneyExt;  core/services/CurrencyType.h: ICurrencyType
+#   core/services/IAnalytics.h: IAnalyticsEventTracker
+#   core/config/ConfigurableProvider.h: IConfigurableProvider
+#   core/logic/ISaveable.h: ISaveablesProvider
+#   core/extensions/SaveGameSerializationBinder.h (now core/helpers/): TypeNameRegistry
+#   board/waves/FixedSpawners.h (now TutorialSpawner.h): GemsLineSpawner,
+#     GemsLineWithoutKeysSpawner, CheckersSpawner, ColumnSpawner
+#   services/localization/ILanguageStore.h: MemoryLanguageStore
+#   services/notifications/SendRetentionEventCommand.h: SendPlayerIdCommand
