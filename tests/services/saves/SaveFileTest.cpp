@@ -216,13 +216,6 @@ TEST(SaveFile, APlainTextSaveIsReadWithAWarning) {
   }
 }
 
-Json Document(int version, Json members) {
-  Json document = Json::object();
-  document["header"] = {{"saveDate", BsonDateTime<Json>(1714564800000)}, {"serializationVersion", version}};
-  for (auto it = members.begin(); it != members.end(); ++it) document[it.key()] = it.value();
-  return document;
-}
-
 TEST(SaveFile, OldAndNewerVersions) {
   const Json wallet = {{"accounts", Json::array({{{"currency", "Stars"}, {"amount", 5}, {"spent", 0}},
                                                  {{"currency", "FreeKey"}, {"amount", 1}, {"spent", 0}}})}};
