@@ -129,12 +129,20 @@ Json SavePacker::UnpackText(std::span<const std::uint8_t> raw) {
 }
 
 Json SavePacker::Unpack(std::span<const std::uint8_t> raw) const {
+  // The packed form's failure is usually the real cause: a damaged file also fails as text,
+  // and that second error alone would hide what broke.
+  std::string packedError;
   try {
     return UnpackPacked(raw);
-  } catch (const CorruptDataError&) {
-    LogWarning("Can not decrypt save. May be, raw data is a text string");
+  } catch (const CorruptDataError& error) {
+    packedError = error.what();
+    LogWarningF("Can not decrypt save. May be, raw data is a text string (packed: {})", packedError);
   }
-  return UnpackText(raw);
+  try {
+    return UnpackText(raw);
+  } catch (const std::exception& error) {
+    throw CorruptDataError("packed: " + packedError + "; as text: " + error.what());
+  }
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 
 #include "platform/bson/Bson.h"
 #include "platform/compress/ChunkedLz4Writer.h"
+#include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/log/Log.h"
 #include "SaveTestSupport.h"
@@ -171,6 +172,52 @@ TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
     SaveWorld again(storage);
     again.Start();
     EXPECT_EQ(GemsIn(again), Amount(60)) << int(damage);
+  }
+}
+
+/// A save file whose enciphered content is `stream`, under the test key.
+Bytes Enciphered(std::span<const std::uint8_t> stream) {
+  const auto key = DeriveAes128Key(AsBytes(TestPassword()), TestSalt());
+  const Bytes iv(16, 7);
+  Bytes file = iv;
+  Aes128CbcEncryptAppend(key.Bytes(), iv, stream, file);
+  return file;
+}
+
+TEST(SaveFile, AnUndecodableSaveReportsWhyThePackedFormFailedFirst) {
+  Bytes badPadding = TestPacker()->Pack(Document(8, {}));
+  badPadding[badPadding.size() - AesBlockSize - 1] ^= 0x80;  // the last block's padding byte becomes > 16
+  const std::vector<std::uint8_t> passes = {0x04, 0x01, 0x00};
+  const std::vector<std::uint8_t> huge = {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x20, 0x05, 1, 2, 3, 4, 5};
+  const std::vector<std::uint8_t> boolOfTwo = {9, 0, 0, 0, 0x08, 'a', 0, 2, 0};
+  const std::vector<std::uint8_t> twice = {19, 0, 0, 0, 0x10, 'a', 0, 1, 0, 0, 0, 0x10, 'a', 0, 2, 0, 0, 0, 0};
+  const struct {
+    const char* name;
+    Bytes file;
+    std::string cause;
+  } cases[] = {
+      {"bad padding", badPadding, "Encrypted data has bad padding"},
+      {"bad chunk flags", Enciphered(passes), "Chunks with multiple passes are not supported."},
+      {"chunk over the limit", Enciphered(huge), "Chunk at offset 0 declares 1099511627776 bytes"},
+      {"malformed BSON", Enciphered(ChunkedLz4Writer::Compress(boolOfTwo)), "BSON data is malformed at offset 7"},
+      {"BSON with a key twice", Enciphered(ChunkedLz4Writer::Compress(twice)), "BSON document holds the key \"a\" twice"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TestPacker()->Unpack(c.file);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const CorruptDataError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind("packed: " + c.cause, 0), 0u) << c.name << ": " << message;
+      EXPECT_NE(message.find("; as text: "), std::string::npos) << c.name << ": " << message;
+    }
+    MemoryFileStorage storage;
+    storage.Put("save.dat", c.file);
+    LogCapture log;
+    SaveWorld world(storage);
+    world.Start();
+    EXPECT_TRUE(log.Contains("Can not decrypt save. May be, raw data is a text string (packed: " + c.cause)) << c.name;
+    EXPECT_TRUE(log.Contains("Error while processing save by LocalSaveWorker: packed: " + c.cause)) << c.name;
   }
 }
 
