@@ -283,10 +283,38 @@ TEST(SaveFile, OldAndNewerVersions) {
       EXPECT_EQ(world.wallet->GetAmountOf(FreeKey::Instance()), Amount(c.keys)) << c.version;
       world.LateUpdate();
     }
-    bool newerKept = false;
-    for (const auto& name : storage.List()) newerKept = newerKept || name.rfind("save.dat.newer-", 0) == 0;
-    EXPECT_EQ(newerKept, c.version > 8) << c.version;
+    EXPECT_EQ(KeptAside(storage, "newer").size(), c.version > 8 ? 1u : 0u) << c.version;
+    EXPECT_EQ(KeptAside(storage, "older").size(), c.version < 5 ? 1u : 0u) << c.version;
   }
+}
+
+TEST(SaveFile, ASaveTooOldToConvertStartsAfreshAndIsNeverLost) {
+  MemoryFileStorage storage;
+  const Bytes original = TestPacker()->Pack(
+      Document(4, {{"Wallet", {{"accounts", Json::array({{{"currency", "Stars"}, {"amount", 900}, {"spent", 0}}})}}}}));
+  storage.Put("save.dat", original);
+  {
+    LogCapture log;
+    SaveWorld world(storage);
+    world.Start();
+    EXPECT_TRUE(world.injector.Get<SaveHolder>()->FirstLogin());
+    EXPECT_EQ(GemsIn(world), Amount(50));
+    EXPECT_TRUE(log.Contains("The save save.dat is of version 4, below the oldest version this build takes (5)"));
+    world.LateUpdate();
+    const auto kept = KeptAside(storage, "older");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.Contains("Kept save.dat aside as " + kept[0]));
+  }
+  // Two more starts with two writes each: ".bak" is relinked again and again, the kept copy stays.
+  PlayAndSave(storage, 1);
+  PlayAndSave(storage, 1);
+  const auto kept = KeptAside(storage, "older");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(storage.Read(kept[0]), original);
+  SaveWorld again(storage);
+  again.Start();
+  EXPECT_FALSE(again.injector.Get<SaveHolder>()->FirstLogin());
+  EXPECT_EQ(GemsIn(again), Amount(52));
 }
 
 TEST(SaveFile, ARecordItsComponentRefusesIsKeptAsideAndTheOthersLoad) {
