@@ -9,6 +9,7 @@
 #include "app/GameComposition.h"
 #include "app/GameScene.h"
 #include "platform/host/Host.h"
+#include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
 
 namespace mg {
@@ -23,6 +24,7 @@ int RunApplication(const AppOptions& options) {
     return 1;
   }
 
+  TerminationSignals::Install();
   HostOptions hostOptions;
   hostOptions.headless = options.headless;
   hostOptions.size = {options.windowWidth, options.windowHeight};

@@ -7,6 +7,7 @@
 
 #include "platform/audio/CreateAudio.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSource.h"
 #include "platform/render/NullRenderer.h"
@@ -106,6 +107,10 @@ void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass)
 }
 
 void Host::RunFrame() {
+  if (const int signal = TerminationSignals::Received(); signal != 0 && !quitRequested_) {
+    LogInfoF("Quitting on {}", TerminationSignals::Name(signal));
+    quitRequested_ = true;
+  }
   clock_->BeginFrame();
   const double now = clock_->UnscaledTime();
 

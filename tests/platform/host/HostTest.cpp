@@ -1,11 +1,13 @@
 #include "platform/host/Host.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/async/Routine.h"
+#include "platform/host/TerminationSignals.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -79,6 +81,23 @@ TEST(Host, StopsWhenAQuitIsRequested) {
     if (host.Clock().FrameCount() == 3) host.RequestQuit();
   });
   EXPECT_EQ(host.Run(std::nullopt), 3);
+}
+
+// SDL's own handlers would swallow the signal into an event that a headless host never
+// pumps; the host made after Install() must see it and stop after the frame it is in.
+TEST(Host, StopsOnATerminationSignal) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    TerminationSignals::Install();
+    HostOptions options;
+    Host host(options);
+    Lifetime owner;
+    host.Dispatcher().AddUpdate(owner.Watch(), [&] {
+      if (host.Clock().FrameCount() == 3) std::raise(signal);
+    });
+    EXPECT_EQ(host.Run(1000), 4) << TerminationSignals::Name(signal);
+    EXPECT_EQ(TerminationSignals::Received(), signal);
+    TerminationSignals::Clear();
+  }
 }
 
 TEST(Host, DropsPassesOfOwnersThatAreGone) {
