@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 
 namespace mg {
 
@@ -31,7 +32,7 @@ int RunApplication(const AppOptions& options) {
 
   std::unique_ptr<Host> host;
   try {
-    host = std::make_unique<Host>(hostOptions);
+    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());
   } catch (const std::exception& failure) {
     LogErrorF("The game cannot start: {}", failure.what());
     return 1;
