@@ -3,8 +3,6 @@
 #include <atomic>
 #include <csignal>
 
-#include <SDL_hints.h>
-
 namespace mg {
 namespace {
 
@@ -24,7 +22,6 @@ void InstallFor(int signal) {
 }  // namespace
 
 void TerminationSignals::Install() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   InstallFor(SIGINT);
   InstallFor(SIGTERM);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // SIGINT and SIGTERM as a request to quit. The handler only records the signal; the host
 // loop reads it each frame and stops, so the normal quit path runs (saves already taken
-// are written) whatever the mode. SDL is kept from installing its own handlers, which only
-// post an event that a headless run never pumps.
+// are written) whatever the mode. The SDL backend keeps SDL from installing its own
+// handlers, which only post an event that a headless run never pumps.
 namespace mg {
 
 class TerminationSignals {

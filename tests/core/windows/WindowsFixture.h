@@ -24,6 +24,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
 
 namespace mg::test {
@@ -128,7 +129,7 @@ class WindowsTest : public ::testing::Test {
     HostOptions options;
     options.clock = &clock;
     options.workers = 1;
-    host = std::make_unique<Host>(options);
+    host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
 
     injector.Bind<Injector>().ToValue(injector);
     injector.Bind<SceneManager>().ToValue(host->Scenes());

@@ -14,7 +14,7 @@
 #include "platform/bson/Bson.h"
 #include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Bytes.h"
-#include "tests/platform/bson/LibbsonReferenceWriter.h"
+#include "bench/LibbsonReferenceWriter.h"
 
 namespace mg {
 namespace {
