@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/async/ThreadPool.h"
+#include "platform/reflect/ParseJson.h"
 #include "platform/services/HttpRequestGuard.h"
 
 namespace mg {
@@ -91,10 +92,13 @@ void RemoteConfigHttpSource::Fetch(std::chrono::steady_clock::time_point deadlin
 }
 
 std::map<std::string, std::string> RemoteConfigHttpSource::ParseBody(const std::string& body) {
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) throw std::runtime_error("the remote configuration answer is not a JSON object");
+  // Writing a value back to text below recurses once per level, on a worker: the reader bounds the nesting.
+  std::string error;
+  const std::optional<nlohmann::json> json = ParseJson<nlohmann::json>(body, &error);
+  if (!json) throw std::runtime_error("the remote configuration answer is not JSON: " + error);
+  if (!json->is_object()) throw std::runtime_error("the remote configuration answer is not a JSON object");
   std::map<std::string, std::string> values;
-  for (auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (auto& [key, value] : json->items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return values;
 }
 

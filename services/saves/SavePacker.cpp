@@ -11,6 +11,7 @@
 #include "platform/crypto/RandomBytes.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
+#include "platform/reflect/ParseJson.h"
 #include "platform/scene/Resources.h"
 
 namespace mg {
@@ -122,10 +123,11 @@ std::string DecodeUtf16Le(std::span<const std::uint8_t> raw) {
 Json SavePacker::UnpackText(std::span<const std::uint8_t> raw) {
   std::string text = DecodeUtf16Le(raw);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw CorruptDataError("The save file is neither a packed save nor JSON text");
-  if (!document.is_object()) throw CorruptDataError("The save text is not a JSON object");
-  return document;
+  std::string error;
+  std::optional<Json> document = ParseJson(text, &error);
+  if (!document) throw CorruptDataError("The save file is neither a packed save nor JSON text: " + error);
+  if (!document->is_object()) throw CorruptDataError("The save text is not a JSON object");
+  return std::move(*document);
 }
 
 Json SavePacker::Unpack(std::span<const std::uint8_t> raw) const {

@@ -131,10 +131,20 @@ TEST(SaveFile, ADiskThatRefusesTheWriteKeepsThePreviousSave) {
   EXPECT_EQ(GemsIn(again), Amount(60));
 }
 
-enum class Damage { Truncate, FlipBits, HugeLength, PlainText, Garbage };
+std::vector<std::uint8_t> Utf16(const std::string& ascii, bool bom) {
+  std::vector<std::uint8_t> out;
+  if (bom) out = {0xFF, 0xFE};
+  for (char c : ascii) {
+    out.push_back(static_cast<std::uint8_t>(c));
+    out.push_back(0);
+  }
+  return out;
+}
+
+enum class Damage { Truncate, FlipBits, HugeLength, PlainText, Garbage, DeepText };
 
 TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
-  for (Damage damage : {Damage::Truncate, Damage::FlipBits, Damage::HugeLength, Damage::Garbage}) {
+  for (Damage damage : {Damage::Truncate, Damage::FlipBits, Damage::HugeLength, Damage::Garbage, Damage::DeepText}) {
     MemoryFileStorage storage;
     PlayAndSave(storage, 10);  // 60, becomes .bak
     PlayAndSave(storage, 10);  // 70 in save.dat
@@ -154,6 +164,9 @@ TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
         break;
       }
       case Damage::Garbage: storage.PutText("save.dat", "not a save"); break;
+      case Damage::DeepText:
+        storage.Put("save.dat", Utf16(R"({"header":)" + std::string(70000, '[') + std::string(70000, ']') + "}", false));
+        break;
       default: break;
     }
     LogCapture log;
@@ -237,16 +250,6 @@ TEST(SaveFile, NothingReadableStartsAfreshButKeepsTheFile) {
   for (const auto& name : storage.List())
     if (name.rfind("save.dat.corrupt-", 0) == 0 && storage.ReadText(name) == "definitely not a save file") ++kept;
   EXPECT_EQ(kept, 1);
-}
-
-std::vector<std::uint8_t> Utf16(const std::string& ascii, bool bom) {
-  std::vector<std::uint8_t> out;
-  if (bom) out = {0xFF, 0xFE};
-  for (char c : ascii) {
-    out.push_back(static_cast<std::uint8_t>(c));
-    out.push_back(0);
-  }
-  return out;
 }
 
 TEST(SaveFile, APlainTextSaveIsReadWithAWarning) {
