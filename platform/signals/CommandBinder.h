@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -23,10 +24,13 @@
 
 namespace mg {
 
+class CommandBinder;
+
 namespace detail {
 template <typename S>
-struct CommandList {
+struct CommandList : std::enable_shared_from_this<CommandList<S>> {
   using Payload = typename S::Payload;
+  CommandBinder* binder = nullptr;
   using Factory = std::shared_ptr<Command> (*)(Injector&, const Payload&);
   std::vector<Factory> factories;
   bool sequence = false;
@@ -108,6 +112,14 @@ class CommandBinder : public LifetimeOwner {
     return command;
   }
 
+  // The signal's listener: the binding's list, called with the payload.
+  template <typename S, typename... P>
+  static auto OnSignal(std::tuple<P...>*) {
+    return +[](detail::CommandList<S>& list, const P&... payload) {
+      list.binder->template StartRuns<S>(list.shared_from_this(), typename S::Payload(payload...));
+    };
+  }
+
   template <typename S>
   void StartRuns(const std::shared_ptr<detail::CommandList<S>>& list, typename S::Payload payload) {
     std::size_t count = list->factories.size();
@@ -153,9 +165,8 @@ CommandBindingBuilder<S> CommandBinder::Bind() {
   std::shared_ptr<S> signal = injector_.Get<S>();
   auto list = std::make_shared<detail::CommandList<S>>();
   lists_.emplace(std::type_index(typeid(S)), list);
-  signal->AddListener(GetLifetime(), "commands", [this, list](const auto&... payload) {
-    StartRuns<S>(list, typename S::Payload(payload...));
-  });
+  list->binder = this;
+  signal->AddListener(*this, *list, OnSignal<S>(static_cast<typename S::Payload*>(nullptr)));
   return CommandBindingBuilder<S>(*this, list);
 }
 

@@ -143,10 +143,10 @@ class WindowsTest : public ::testing::Test {
     ContextViews::SetInjector(&injector);
     builder = injector.Get<UiBuilder>().get();
 
-    injector.Get<WindowOpening>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowOpening", w); });
-    injector.Get<WindowOpened>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowOpened", w); });
-    injector.Get<WindowClosing>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowClosing", w); });
-    injector.Get<WindowClosed>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowClosed", w); });
+    injector.Get<WindowOpening>()->AddListener(listener, [](Window<>* w) { Record("WindowOpening", w); });
+    injector.Get<WindowOpened>()->AddListener(listener, [](Window<>* w) { Record("WindowOpened", w); });
+    injector.Get<WindowClosing>()->AddListener(listener, [](Window<>* w) { Record("WindowClosing", w); });
+    injector.Get<WindowClosed>()->AddListener(listener, [](Window<>* w) { Record("WindowClosed", w); });
 
     host->Scenes().CreateScene("Game");
     localRoot = &host->Scenes().Instantiate("UI/UiRootLocal");
