@@ -11,6 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Utf8.h"
 #include "services/localization/CsvReader.h"
 #include "services/localization/L10n.h"
 
@@ -49,14 +50,7 @@ bool InFont(char32_t c) {
 
 std::vector<char32_t> CodePoints(const std::string& text) {
   std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
-    out.push_back(code);
-    i += extra + 1;
-  }
+  DecodeUtf8(text, out);
   return out;
 }
 
