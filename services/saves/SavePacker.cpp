@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Hex.h"
 #include "platform/text/Utf8.h"
 
 namespace mg {

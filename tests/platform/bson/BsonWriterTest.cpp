@@ -14,6 +14,7 @@
 #include "platform/bson/Bson.h"
 #include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 #include "platform/text/Utf8.h"
 #include "tests/platform/bson/LibbsonReferenceWriter.h"
 
