@@ -14,6 +14,7 @@
 #include "platform/text/Utf8.h"
 #include "services/localization/CsvReader.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 
 namespace mg {
 namespace {
@@ -94,8 +95,8 @@ TEST_F(LockitTableTest, EveryRowIsCompleteAndConsistent) {
 }
 
 TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
-  L10n::Reset();
-  L10n::SetDeviceLanguage(HostLanguage::English);
+  L10n::Install(nullptr);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::English);
   LogCapture log;
   L10n::Prepare();
   const std::vector<HostLanguage> languages = L10n::GetSupportedLanguages();
@@ -110,18 +111,18 @@ TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
     EXPECT_GE(L10n::GetAllWithPrefix("loadingTip").size(), 3u);
   }
   EXPECT_EQ(log.CountAt(LogLevel::Warning) + log.CountAt(LogLevel::Error), 0);
-  L10n::Reset();
+  L10n::Install(nullptr);
 }
 
 TEST_F(LockitTableTest, RussianPluralsResolve) {
-  L10n::Reset();
-  L10n::SetDeviceLanguage(HostLanguage::Russian);
+  L10n::Install(nullptr);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::Russian);
   L10n::Prepare();
   ASSERT_EQ(L10n::Current(), HostLanguage::Russian);
   EXPECT_EQ(L10n::Localize("idKillGoal", 21), "Уничтожь 21 блок");
   EXPECT_EQ(L10n::Localize("idKillGoal", 3), "Уничтожь 3 блока");
   EXPECT_EQ(L10n::Localize("idKillGoal", 50), "Уничтожь 50 блоков");
-  L10n::Reset();
+  L10n::Install(nullptr);
 }
 
 }  // namespace
