@@ -117,9 +117,9 @@ class EnableSwitcherTest : public test::HostFixture {
  protected:
   EnableSwitcherTest() {
     injector.Bind<PreferencesStore>().ToValue(preferences);
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host.Scenes()).SetInjector(&injector);
   }
-  ~EnableSwitcherTest() override { ContextViews::SetInjector(nullptr); }
+  ~EnableSwitcherTest() override { ContextViews::Of(host.Scenes()).SetInjector(nullptr); }
 
   EnableSwitcher& MakeSwitcher(std::vector<GameObject*> list, bool onlyInDebug = false) {
     GameObject& object = Make("Switch");

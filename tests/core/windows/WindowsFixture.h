@@ -140,7 +140,7 @@ class WindowsTest : public ::testing::Test {
     injector.Bind<GameStarted>().ToSingle();
     injector.Bind<ITutorialChecker>().ToValue(tutorial);
     injector.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host->Scenes()).SetInjector(&injector);
     builder = injector.Get<UiBuilder>().get();
 
     injector.Get<WindowOpening>()->AddListener(listener, [](Window<>* w) { Record("WindowOpening", w); });
@@ -154,7 +154,7 @@ class WindowsTest : public ::testing::Test {
 
   ~WindowsTest() override {
     host->DestroyScenes();
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host->Scenes()).SetInjector(nullptr);
   }
 
   static void Record(const char* what, Window<>* window) { Events().push_back(std::string(what) + " " + window->gameObject().Name()); }
