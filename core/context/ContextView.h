@@ -2,7 +2,7 @@
 // A scene component that receives its injections from the application context before its
 // own start code. A view that wakes before the context is mapped is injected as soon as
 // the context has made its bindings. Views reach the context through their own scene
-// manager (ContextViews), so two hosts in one process never share one.
+// manager (ContextViews), so the views of two hosts in one process never mix contexts.
 #include <vector>
 
 #include "platform/di/Inject.h"
