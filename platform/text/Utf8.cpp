@@ -1,56 +1,16 @@
 #include "platform/text/Utf8.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace mg {
 namespace {
 
-constexpr std::uint64_t HighBits = 0x8080808080808080ull;
-constexpr std::uint64_t LowBits = 0x0101010101010101ull;
-
-// The high bit of each byte of `word` that is not ASCII, or (with `refuseNul`) is NUL.
-template <typename Word>
-Word Unwanted(Word word, bool refuseNul) {
-  constexpr auto highs = static_cast<Word>(HighBits);
-  constexpr auto lows = static_cast<Word>(LowBits);
-  Word bad = word & highs;
-  if (refuseNul) bad |= (word - lows) & ~word & highs;
-  return bad;
-}
-
-template <typename Word>
-Word Load(const char* text) {
-  Word word;
-  std::memcpy(&word, text, sizeof word);
-  return word;
-}
-
-// Whether all of `text` is ASCII (and, with `refuseNul`, free of NUL). Nearly all game text
-// is, save keys above all, so this settles most strings with a few word-sized loads.
-bool AllAscii(const char* text, std::size_t length, bool refuseNul) {
-  if (length >= 8) {
-    std::uint64_t bad = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) bad |= Unwanted(Load<std::uint64_t>(text + i), refuseNul);
-    if (i < length) bad |= Unwanted(Load<std::uint64_t>(text + length - 8), refuseNul);
-    return bad == 0;
-  }
-  if (length >= 4) {
-    return (Unwanted(Load<std::uint32_t>(text), refuseNul) |
-            Unwanted(Load<std::uint32_t>(text + length - 4), refuseNul)) == 0;
-  }
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 || (c == 0 && refuseNul)) return false;
-  }
-  return true;
-}
-
-// Length of the leading run of bytes that AllAscii would accept.
+// Length of the leading run of bytes that Utf8AllAscii would accept.
 std::size_t AsciiPrefix(const char* text, std::size_t length, bool refuseNul) {
   std::size_t i = 0;
-  while (i + 8 <= length && Unwanted(Load<std::uint64_t>(text + i), refuseNul) == 0) i += 8;
+  while (i + 8 <= length && detail::Utf8Unwanted(detail::Utf8Load<std::uint64_t>(text + i), refuseNul) == 0) {
+    i += 8;
+  }
   for (; i < length; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80 || (c == 0 && refuseNul)) break;
@@ -81,11 +41,10 @@ std::size_t SequenceLength(const unsigned char* s, std::size_t left) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view view, Utf8Nul nul) {
+bool detail::IsValidUtf8Beyond(std::string_view view, Utf8Nul nul) {
   const bool refuseNul = nul == Utf8Nul::Refused;
   const char* text = view.data();
   const std::size_t length = view.size();
-  if (AllAscii(text, length, refuseNul)) return true;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   std::size_t i = AsciiPrefix(text, length, refuseNul);
   while (i < length) {
