@@ -15,6 +15,9 @@ class SideMenuWindow : public Window<> {
 
  protected:
   void ViewStart() override;
+
+ private:
+  void OnWindowOpening(Window<>*) { Close(); }
 };
 
 class SideMenuWindowOpener : public WindowOpener<SideMenuWindow> {};

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -136,6 +138,15 @@ class SceneManager {
   /// How many operations are queued or running.
   int PendingOperations() const { return static_cast<int>(operations_.size()); }
 
+  /// The one T of this manager (default-constructed on first use, destroyed after every
+  /// object): state the layers above keep per scene host, reached through an object's scene.
+  template <typename T>
+  T& Extension() {
+    std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -173,6 +184,7 @@ class SceneManager {
   void Compact();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;  // first: outlives every object
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
