@@ -18,7 +18,10 @@ constexpr float kBehindObject = 1e-3f;
 
 }  // namespace
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+  points_.clear();
+  head_ = anchor_ = transform().Position();
+}
 
 Color TrailRenderer::ColorAt(float age) const { return Color::Lerp(startColor, endColor, Life(age)); }
 
@@ -30,7 +33,12 @@ void TrailRenderer::OnEnable() {
   WorldDrawable::OnEnable();
   // A trail starts where its object is now, not where it was when it was last switched off.
   points_.clear();
-  head_ = transform().Position();
+  head_ = anchor_ = transform().Position();
+}
+
+void TrailRenderer::Start() {
+  // Code that makes a bullet usually places it after making it, before its first update.
+  if (points_.empty()) head_ = anchor_ = transform().Position();
 }
 
 void TrailRenderer::LateUpdate() {
@@ -39,10 +47,15 @@ void TrailRenderer::LateUpdate() {
   const float life = std::max(0.0f, time);
   std::erase_if(points_, [life](const Point& p) { return p.age >= life; });
   head_ = transform().Position();
-  if (!emitting || life <= 0) return;
-  const float step = std::max(0.0f, minVertexDistance);
-  if (points_.empty() || glm::distance(points_.back().position, head_) >= std::max(step, 1e-4f))
-    points_.push_back({head_, 0});
+  if (!emitting || life <= 0) {
+    anchor_ = head_;
+    return;
+  }
+  // Points are laid only by moving: a trail standing still runs out and stays out.
+  if (glm::distance(anchor_, head_) < std::max(minVertexDistance, 1e-4f)) return;
+  if (points_.empty()) points_.push_back({anchor_, 0});
+  points_.push_back({head_, 0});
+  anchor_ = head_;
 }
 
 bool TrailRenderer::Prepare(const WorldView& view, float& depth) {

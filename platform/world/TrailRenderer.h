@@ -1,5 +1,6 @@
 #pragma once
-// A fading ribbon behind a moving object (a bullet's streak). Each late update, when the
+// A fading ribbon behind a moving object (a bullet's streak). It starts from where its
+// object is when it is switched on or first updated, whichever is later. Each late update, when the
 // object has moved minVertexDistance since the last point, a point is laid at its world
 // position; a point lives `time` seconds of game time, its colour and width going from the
 // start values (new) to the end values (at the end of its life), so a trail that stops
@@ -45,7 +46,8 @@ class TrailRenderer : public WorldDrawable {
   };
   /// The points laid, oldest first.
   const std::vector<Point>& Points() const { return points_; }
-  /// Removes every point (a pooled bullet reused elsewhere must not draw a streak across).
+  /// Removes every point and starts again from where the object is now: call it after moving
+  /// the object by hand (a pooled bullet reused elsewhere must not draw a streak across).
   void Clear();
   /// The colour and width of a point of that age.
   Color ColorAt(float age) const;
@@ -67,6 +69,7 @@ class TrailRenderer : public WorldDrawable {
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void LateUpdate() override;
 
  private:
@@ -80,6 +83,7 @@ class TrailRenderer : public WorldDrawable {
   std::vector<Point> points_;
   std::vector<Sample> samples_;  // this frame's projected points, kept for their storage
   glm::vec3 head_{0};
+  glm::vec3 anchor_{0};  // where the last point was laid (or the trail started)
   WorldGeometry geometry_;
 };
 
