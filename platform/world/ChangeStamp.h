@@ -9,7 +9,7 @@
 
 namespace mg {
 
-/// The next change number (main thread only, like the scene).
+/// The next change number (any thread).
 uint64_t NextChangeStamp();
 
 }  // namespace mg
