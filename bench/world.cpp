@@ -149,6 +149,7 @@ void Run(benchmark::State& state, R& renderer, bool moving, bool world) {
     }
   }
   state.counters["drawables"] = double(board.world.Drawables().size());
+  if (!world) return;
   state.counters["rebuilt"] = board.world.LastFrame().rebuilt;
   state.counters["vertices"] = renderer.Stats().vertices;
   state.counters["glyphs"] = renderer.Stats().glyphs;
