@@ -12,6 +12,8 @@
 #include "platform/scene/Resources.h"
 #include "platform/time/RealClock.h"
 #include "platform/time/SteppedClock.h"
+#include "platform/world/WorldComponents.h"
+#include "platform/world/WorldSystem.h"
 
 namespace mg {
 namespace {
@@ -45,6 +47,7 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   serial_ = std::make_unique<SerialQueue>("serial");
   scenes_ = std::make_unique<SceneManager>();
   RegisterPhysicsComponents();
+  RegisterWorldComponents();
   physics_ = std::make_unique<Physics>(*scenes_);
   tweens_ = std::make_unique<TweenEngine>();
   ui_ = std::make_shared<UiSystem>(*scenes_);
@@ -57,6 +60,10 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   renderer_ = backend_->OpenRenderer(options_);
   events_ = backend_->OpenEventPump(options_, input_);
   gestures_.SetScreenSize(options_.size.x, options_.size.y);
+  InstallWorld(options_.size);
+  // The world is drawn first, under every later pass and the UI; it follows the scene manager
+  // that DestroyScenes makes anew.
+  AddDrawPass(LifetimeWatch::Forever(), [this](Renderer& renderer) { WorldSystem::Of(*scenes_).Draw(renderer); });
 
   sounds_ = std::make_shared<SoundBank>(Resources::Root());
   audio_ = backend_->OpenAudio(sounds_, options_.headless);
@@ -105,6 +112,7 @@ void Host::RunFrame() {
     if (events_->TakeResized(size)) {
       gestures_.SetScreenSize(size.x, size.y);
       ui_->SetScreenSize(size);
+      WorldSystem::Of(*scenes_).SetScreenSize(size);
     }
   }
   // The UI sees each touch first; the gestures then flag the ones that started over it.
@@ -176,6 +184,13 @@ void Host::DestroyScenes() {
   ui_ = std::make_shared<UiSystem>(*scenes_);
   ui_->SetScreenSize(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
   gestures_.SetUiHitTester(ui_);
+  InstallWorld(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
+}
+
+void Host::InstallWorld(glm::ivec2 screen) {
+  WorldSystem& world = WorldSystem::Of(*scenes_);
+  world.SetClock(clock_);
+  world.SetScreenSize(screen);
 }
 
 int64_t Host::Run(std::optional<int64_t> frames) {

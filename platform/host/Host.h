@@ -91,6 +91,8 @@ class Host {
   };
   void DrawInto(Renderer& renderer);
   void PaceFrame();
+  /// Gives the current scene manager's world the clock and the screen size.
+  void InstallWorld(glm::ivec2 screen);
 
   HostOptions options_;
   MainThreadDispatcher dispatcher_;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -136,6 +137,23 @@ class SceneManager {
   /// How many operations are queued or running.
   int PendingOperations() const { return static_cast<int>(operations_.size()); }
 
+  // Services.
+  /// The one T kept with this manager (a system over its objects, such as the world's
+  /// renderers), made as T(*this) on first request. Services outlive every object, so a
+  /// component may reach its service from OnDisable and OnDestroy.
+  template <typename T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return *static_cast<T*>(slot.get());
+  }
+  /// The T made by Service<T>(), or nullptr when none was asked for yet.
+  template <typename T>
+  T* FindService() const {
+    auto found = services_.find(std::type_index(typeid(T)));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -173,6 +191,8 @@ class SceneManager {
   void Compact();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
+  // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
