@@ -18,6 +18,7 @@
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RandomBytes.h"
 #include "bench/LibbsonReferenceWriter.h"
+#include "platform/text/Hex.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ void CancelButtonHandler::ViewStart() {
   if (input_ == nullptr) {
     if (Host* host = Host::Current()) input_ = &host->GetInput();
   }
-  GameStarted->AddListener(*this, "handleBack", [this] { handleBack = true; });
+  GameStarted->AddListener(*this, &CancelButtonHandler::OnGameStarted);
 }
 
 void CancelButtonHandler::Update() {

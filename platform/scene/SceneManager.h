@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -153,6 +154,14 @@ class SceneManager {
     auto found = services_.find(std::type_index(typeid(T)));
     return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
   }
+  /// The one T of this manager (default-constructed on first use, destroyed after every
+  /// object): state the layers above keep per scene host, reached through an object's scene.
+  template <typename T>
+  T& Extension() {
+    std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
  private:
   friend class GameObject;
@@ -193,6 +202,7 @@ class SceneManager {
 
   // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;  // first: outlives every object
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;

@@ -13,6 +13,8 @@
 #include "platform/reflect/JsonReflect.h"
 #include "platform/reflect/ParseJson.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Hex.h"
+#include "platform/text/Utf8.h"
 
 namespace mg {
 
@@ -101,21 +103,7 @@ std::string DecodeUtf16Le(std::span<const std::uint8_t> raw) {
     } else if (code >= 0xDC00 && code <= 0xDFFF) {
       throw CorruptDataError("A broken UTF-16 surrogate pair");
     }
-    if (code < 0x80) {
-      out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    AppendUtf8(out, code);
   }
   return out;
 }

@@ -50,7 +50,7 @@ class ScenesTest : public ::testing::Test {
     injector.Bind<LoadingStageProgressChanged>().ToSingle();
   }
   ~ScenesTest() override {
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host->Scenes()).SetInjector(nullptr);
     host->DestroyScenes();
   }
 
@@ -62,7 +62,7 @@ class ScenesTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) Frame(seconds);
   }
   /// Context views made from now on are filled at once.
-  void MapContext() { ContextViews::SetInjector(&injector); }
+  void MapContext() { ContextViews::Of(host->Scenes()).SetInjector(&injector); }
 
   LogCapture log;
   TestClock clock;

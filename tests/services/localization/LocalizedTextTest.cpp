@@ -27,11 +27,11 @@ class LocalizedTextTest : public ::testing::Test {
  protected:
   LocalizedTextTest() {
     injector.Bind<LocalizationSwitched>().ToSingle();
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host.Scenes()).SetInjector(&injector);
   }
   ~LocalizedTextTest() override {
     host.DestroyScenes();
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host.Scenes()).SetInjector(nullptr);
   }
   static HostOptions Options() {
     HostOptions options;

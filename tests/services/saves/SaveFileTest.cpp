@@ -31,9 +31,10 @@ TEST(SaveFile, FirstStartWritesTheSaveAndARestartRestoresTheWallet) {
     SaveWorld world(storage);
     Lifetime listener;
     int prepared = 0;
-    world.injector.Get<LoadingStageProgressChanged>()->AddListener(listener, "stage", [&](LoadingStageType stage, int percent) {
-      prepared += stage == LoadingStageType::PreparingGame && percent == 100;
-    });
+    world.injector.Get<LoadingStageProgressChanged>()->AddListener(
+        listener, prepared, [](int& count, LoadingStageType stage, int percent) {
+          count += stage == LoadingStageType::PreparingGame && percent == 100;
+        });
     world.Start();
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(world.injector.Get<SaveHolder>()->FirstLogin());

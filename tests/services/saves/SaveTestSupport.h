@@ -12,6 +12,7 @@
 #include "platform/reflect/JsonReflect.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
+#include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
 #include "core/services/Currencies.h"
 #include "services/economy/Wallet.h"
