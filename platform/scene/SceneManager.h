@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -140,12 +141,19 @@ class SceneManager {
 
   // Services.
   /// The one T kept with this manager (a system over its objects, such as the world's
-  /// renderers), made as T(*this) on first request. Services outlive every object, so a
+  /// renderers, or state the layers above keep per scene host), made on first request as
+  /// T(*this) when T takes its manager, else as T(). Services outlive every object, so a
   /// component may reach its service from OnDisable and OnDestroy.
   template <typename T>
   T& Service() {
     auto& slot = services_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>(*this);
+    if (!slot) {
+      if constexpr (std::is_constructible_v<T, SceneManager&>) {
+        slot = std::make_shared<T>(*this);
+      } else {
+        slot = std::make_shared<T>();
+      }
+    }
     return *static_cast<T*>(slot.get());
   }
   /// The T made by Service<T>(), or nullptr when none was asked for yet.
@@ -153,14 +161,6 @@ class SceneManager {
   T* FindService() const {
     auto found = services_.find(std::type_index(typeid(T)));
     return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
-  }
-  /// The one T of this manager (default-constructed on first use, destroyed after every
-  /// object): state the layers above keep per scene host, reached through an object's scene.
-  template <typename T>
-  T& Extension() {
-    std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
   }
 
  private:
@@ -202,7 +202,6 @@ class SceneManager {
 
   // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;  // first: outlives every object
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;

@@ -53,8 +53,11 @@ class Animator : public Component {
   bool unscaledTime = false;
   bool includeChildren = true;
 
+  /// Whether a parameter (bool or trigger) of that name is declared.
   bool HasParameter(std::string_view name) const;
+  /// Sets a bool parameter; selection follows at the next update.
   void SetBool(std::string_view name, bool value);
+  /// A bool parameter's value (its declared value until set).
   bool GetBool(std::string_view name) const;
   /// Sets a trigger: its state plays once from the next update.
   void SetTrigger(std::string_view name);
@@ -74,6 +77,7 @@ class Animator : public Component {
   /// Finds the drawables "alpha" fades again (after children were added or removed).
   void RefreshTargets();
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

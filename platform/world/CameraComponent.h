@@ -60,6 +60,7 @@ class CameraComponent : public Component {
   /// world's screen size.
   const Camera& GetCamera();
 
+  // Conversions as Camera gives them (see Camera.h for the conventions), at the camera as it stands.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) { return GetCamera().WorldToScreenPoint(world); }
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) { return GetCamera().WorldToViewportPoint(world); }
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) { return GetCamera().ScreenToWorldPoint(screen); }
@@ -80,6 +81,7 @@ class CameraComponent : public Component {
   const Camera& PrepareView(glm::ivec2 target, const Renderer* renderer, const WorldLighting& lighting,
                             uint64_t& stamp);
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -5,7 +5,9 @@
 //             [0, 1] (alpha 1 when left out);
 //   2-vectors {"x", "y"} or [x, y];
 //   rects     {"x", "y", "width", "height"} or [x, y, width, height].
-// Objects are what is written. A value of the wrong shape leaves the target as it was and
+// Objects are what is written.
+//
+// Error convention: a value of the wrong shape leaves the target as it was and
 // records the error in the read context (the reflect convention).
 #include <cmath>
 #include <string>

@@ -49,11 +49,13 @@ class Material final : public IColorTarget {
   Material(const Material&) = delete;
   Material& operator=(const Material&) = delete;
 
+  /// A white, lit material of queue 2000 with no texture (and the name given).
   /// A new material with the same values (named "<name> (Instance)"), its own identity.
   std::shared_ptr<Material> Clone() const;
   /// Takes over every value of another material (the name too).
   void CopyPropertiesFrom(const Material& other);
 
+  /// The name shown in logs; copies made by Clone add " (Instance)".
   const std::string& Name() const { return name_; }
   void SetName(std::string name);
   /// "_BaseColor".
@@ -62,11 +64,13 @@ class Material final : public IColorTarget {
   /// "_BaseMap": texture, offset and scale.
   const TextureSlot& BaseMap() const { return baseMap_; }
   void SetBaseMap(TextureSlot slot);
+  /// Draw order among things at equal view depth (see kGeometryQueue, kTransparentQueue).
   int RenderQueue() const { return renderQueue_; }
   void SetRenderQueue(int queue);
   /// False: drawn in its own colour, not shaded by the light (splats, markers, glows).
   bool Lit() const { return lit_; }
   void SetLit(bool lit);
+  /// How it blends over what is behind it (alpha by default; additive for glows).
   BlendMode Blend() const { return blend_; }
   void SetBlend(BlendMode blend);
 
@@ -78,13 +82,16 @@ class Material final : public IColorTarget {
   Color GetColor(std::string_view name) const;
   /// Sets a texture property's texture ("_BaseMap"); "" clears it.
   bool SetTexture(std::string_view name, std::string texture);
+  /// A texture property's texture name; "" for none or an unknown name.
   std::string GetTexture(std::string_view name) const;
+  /// A texture property's offset and scale (texture uv = surface uv * scale + offset).
   bool SetTextureOffset(std::string_view name, glm::vec2 offset);
   glm::vec2 GetTextureOffset(std::string_view name) const;
   bool SetTextureScale(std::string_view name, glm::vec2 scale);
   glm::vec2 GetTextureScale(std::string_view name) const;
   /// Sets a vector property ("_BaseMap_ST": scale x, scale y, offset x, offset y).
   bool SetVector(std::string_view name, glm::vec4 value);
+  /// A vector property; zero for an unknown name.
   glm::vec4 GetVector(std::string_view name) const;
 
   /// The change number of the last edit (see ChangeStamp.h): caches compare it.

@@ -33,6 +33,7 @@ struct SurfaceLook {
 
 class MaterialPropertyBlock {
  public:
+  /// Overrides one property for the renderers given this block (false for another name).
   bool SetColor(std::string_view name, Color color);
   bool SetTexture(std::string_view name, std::string texture);
   bool SetTextureOffset(std::string_view name, glm::vec2 offset);

@@ -39,6 +39,7 @@ class MeshRenderer : public WorldDrawable, public IAlphaTarget {
   MeshRenderer();
   ~MeshRenderer() override;
 
+  /// The shape drawn, and the round shapes' segment count and the ring's hole (see PrimitiveMesh.h).
   MeshKind Mesh() const { return mesh_; }
   void SetMesh(MeshKind mesh);
   int Segments() const { return segments_; }
@@ -61,10 +62,12 @@ class MeshRenderer : public WorldDrawable, public IAlphaTarget {
   void SetPropertyBlock(const MaterialPropertyBlock& block);
   /// Copies the overrides in force into block.
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+  /// Whether any property is overridden.
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
   /// What is drawn: the active material's values with the block's overrides.
   SurfaceLook Look() const;
 
+  /// The queue of its look as last projected; the world pass (WorldDrawable.h).
   int RenderQueue() const override;
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
@@ -79,6 +82,7 @@ class MeshRenderer : public WorldDrawable, public IAlphaTarget {
   /// Sets the material from a path or an inline object; throws as described above.
   void SetMaterialJson(Json value);
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -92,9 +92,11 @@ class ParticleSystemComponent : public WorldDrawable, public ParticleEmission {
   void Stop(bool clear = false);
   /// Emits count particles now, playing or not.
   void Emit(int count);
+  /// Emitting (a cycle under way, or looping).
   bool IsPlaying() const { return system_.IsPlaying(); }
   /// Playing, or still showing particles.
   bool IsAlive() const { return system_.IsAlive(); }
+  /// Particles alive now.
   int ParticleCount() const { return system_.ParticleCount(); }
   /// The longest a particle lives (what effects wait for before they go).
   float StartLifetime() const { return lifetimeMax; }
@@ -103,9 +105,11 @@ class ParticleSystemComponent : public WorldDrawable, public ParticleEmission {
   /// How the emitter's plane mapped to the screen when last drawn.
   const Affine2D& ToScreen() const { return toScreen_; }
 
+  /// The world pass (WorldDrawable.h).
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

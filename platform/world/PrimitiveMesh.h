@@ -12,6 +12,8 @@
 //   Gem       an octahedron one unit tall and wide (gems, keys' bits)
 // Flat shapes (Quad, Plane, Disc, Ring) are seen from both sides; closed ones show only
 // the faces turned toward the camera, and being convex those never overlap each other.
+//
+// Error convention: none; out-of-range segment counts and radii are clamped.
 #include <cstdint>
 #include <memory>
 #include <vector>

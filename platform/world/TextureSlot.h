@@ -4,6 +4,9 @@
 // The texture is named: a procedural mask registered in ProceduralTextures ("splat",
 // "arrow", ...) or an image path under the resources folder ("Images/Gem.png"); empty
 // means none (plain colour).
+//
+// Error convention: a texture named here that is neither a mask nor a readable image is
+// drawn as plain colour, with one warning.
 #include <string>
 
 #include <glm/vec2.hpp>

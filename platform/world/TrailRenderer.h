@@ -53,9 +53,11 @@ class TrailRenderer : public WorldDrawable {
   Color ColorAt(float age) const;
   float WidthAt(float age) const;
 
+  /// The world pass (WorldDrawable.h): the ribbon is projected anew each frame it shows.
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

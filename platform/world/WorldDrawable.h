@@ -10,6 +10,8 @@
 // render queue, then by the order the drawables went live.
 //
 // Template fields shared by every drawable: "sortingOrder" (int, default 0).
+//
+// Error convention: none; a drawable with nothing to show returns false from Prepare.
 #include <cstdint>
 
 #include "platform/reflect/Field.h"
@@ -23,6 +25,7 @@ class WorldView;
 
 class WorldDrawable : public Component {
  public:
+  /// The band it draws in (see the order above).
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// Multiplies the alpha of everything drawn (fades, the animator's "alpha" channel); [0, 1].

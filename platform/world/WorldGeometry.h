@@ -1,6 +1,8 @@
 #pragma once
 // Projected triangles a drawable keeps between frames and hands to the renderer: screen
 // vertices with colours and texture coordinates, one image and blend for the lot.
+//
+// Error convention: none; the renderer drops triangles with indices out of range.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +22,7 @@ struct WorldGeometry {
   ImageId image = 0;
   BlendMode blend = BlendMode::Alpha;
 
+  /// Empties it, keeping the storage.
   void Clear();
   bool Empty() const { return indices.empty(); }
   /// Adds a vertex; its index.
@@ -28,6 +31,7 @@ struct WorldGeometry {
   void Fan(int first, int count);
   /// A fan from vertex `center` over the ring [first, first + count), closed.
   void FanAround(int center, int first, int count);
+  /// One triangle of three vertex indices.
   void Triangle(int a, int b, int c);
   /// Hands the triangles to the renderer with this geometry's blend (opacity multiplies alpha).
   void Submit(Renderer& renderer, float opacity) const;

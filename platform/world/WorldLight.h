@@ -23,6 +23,7 @@ class WorldLight : public Component {
   /// The lighting this light gives, aimed by its transform.
   WorldLighting Lighting() const;
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -29,6 +29,7 @@ class WorldLight;
 
 class WorldSystem {
  public:
+  /// A world over a manager's scenes (made by Of, through SceneManager::Service).
   explicit WorldSystem(SceneManager& manager);
   WorldSystem(const WorldSystem&) = delete;
   WorldSystem& operator=(const WorldSystem&) = delete;

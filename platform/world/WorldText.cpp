@@ -81,16 +81,23 @@ void WorldText::Submit(Renderer& renderer, const WorldView&) {
   style.verticalAlign = verticalAlign_;
   renderer.SetBlendMode(BlendMode::Alpha);
   if (opacity < 1) renderer.PushOpacity(opacity);
-  renderer.PushTransform(toScreen_);
+  // A label seen square on (a damage number facing the camera) is drawn as plain screen text:
+  // whole-pixel glyphs, sharper and cheaper than scaled ones.
+  const Affine2D& m = toScreen_;
+  const bool square = std::abs(m.a - 1) < 0.03f && std::abs(m.d - 1) < 0.03f && std::abs(m.b) < 0.03f &&
+                      std::abs(m.c) < 0.03f;
+  const glm::vec2 origin = square ? glm::vec2(m.tx, m.ty) : glm::vec2(0, 0);
+  if (!square) renderer.PushTransform(toScreen_);
   if (outlineColor_.a > 0 && outlineWidth_ > 0) {
     style.color = outlineColor_;
     const float w = std::max(1.0f, outlineWidth_ * pixelSize_);
-    static constexpr glm::vec2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-    for (glm::vec2 d : kAround) renderer.DrawText(text_, d * w, style);
+    // Four diagonal copies read as an outline at these widths at half the cost of eight.
+    static constexpr glm::vec2 kAround[4] = {{0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (glm::vec2 d : kAround) renderer.DrawText(text_, origin + d * w, style);
   }
   style.color = color_;
-  renderer.DrawText(text_, glm::vec2(0, 0), style);
-  renderer.PopTransform();
+  renderer.DrawText(text_, origin, style);
+  if (!square) renderer.PopTransform();
   if (opacity < 1) renderer.PopOpacity();
 }
 

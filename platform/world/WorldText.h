@@ -41,6 +41,7 @@ constexpr auto DescribeEnum(WorldFont) {
 
 class WorldText : public WorldDrawable, public IColorTarget {
  public:
+  /// What the label shows and how (see the template fields above).
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
   Color TextColor() const { return color_; }
@@ -69,6 +70,7 @@ class WorldText : public WorldDrawable, public IColorTarget {
   /// How the label's own pixels (x right, y down, anchor at 0) map to the screen, as last drawn.
   const Affine2D& ToScreen() const { return toScreen_; }
 
+  /// The world pass (WorldDrawable.h): the label is laid out by the renderer each frame it shows.
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
@@ -77,6 +79,7 @@ class WorldText : public WorldDrawable, public IColorTarget {
   void SetColor(const glm::vec4& color) override { SetTextColor(Color(color.r, color.g, color.b, color.a)); }
   LifetimeWatch TweenOwner() const override { return GetLifetime().Watch(); }
 
+  /// Template fields, read and written through Describe() (see WorldFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -4,6 +4,9 @@
 // pixels per world unit at a depth, facing and visibility tests, and the light.
 // Made by the world pass for each camera; its stamp changes whenever anything here
 // does, so a drawable whose own state did not change can keep what it projected.
+//
+// Error convention: none; points at or behind the camera project with a negative or tiny
+// depth, which callers test against NearPlane().
 #include <cstdint>
 #include <string>
 
@@ -40,12 +43,14 @@ class WorldView {
   WorldView(const Camera& camera, const WorldLighting& lighting, Renderer* renderer, uint64_t stamp,
             WorldFrameStats* stats = nullptr);
 
+  /// The camera viewed through.
   const Camera& GetCamera() const { return camera_; }
   /// Changes whenever the camera, the target, the renderer or the light changes.
   uint64_t Stamp() const { return stamp_; }
   /// The renderer drawn into (for images); may be null in tests that only project.
   Renderer* GetRenderer() const { return renderer_; }
 
+  /// The camera's position and unit axes in the world.
   glm::vec3 Eye() const { return eye_; }
   glm::vec3 Forward() const { return forward_; }
   glm::vec3 Right() const { return right_; }
@@ -66,6 +71,7 @@ class WorldView {
   bool MayShow(const glm::vec3& center, float radius) const { return frustum_.Intersects(center, radius); }
   /// The colour of a lit surface of that normal (alpha kept).
   Color Shade(const Color& base, const glm::vec3& normal) const;
+  /// The light shading this view.
   const WorldLighting& Lighting() const { return lighting_; }
 
   /// An image by resource path, loaded into the renderer once; 0 when none can be.

@@ -12,36 +12,15 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "tests/platform/host/HeadlessBackend.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
 namespace mg {
 namespace {
 
-// No window, no sound: what the frame loop needs and nothing of a real backend. Screenshots
-// are drawn into a null renderer and kept for the test to read.
-class HeadlessBackend final : public IHostBackend {
- public:
-  explicit HeadlessBackend(std::unique_ptr<NullRenderer>* screenshot = nullptr) : screenshot_(screenshot) {}
+using test::Headless;
+using test::HeadlessBackend;
 
-  std::unique_ptr<Renderer> OpenRenderer(const HostOptions& options) override {
-    return std::make_unique<NullRenderer>(options.size, test::FakeFonts());
-  }
-  std::unique_ptr<IEventPump> OpenEventPump(const HostOptions&, Input&) override { return nullptr; }
-  std::unique_ptr<IAudio> OpenAudio(std::shared_ptr<SoundBank> bank, bool) override {
-    return std::make_unique<SilentAudio>(std::move(bank));
-  }
-  bool WriteScreenshot(glm::ivec2 size, const std::function<void(Renderer&)>& draw, const std::string&) override {
-    if (!screenshot_) return false;
-    *screenshot_ = std::make_unique<NullRenderer>(size, test::FakeFonts());
-    draw(**screenshot_);
-    return true;
-  }
-
- private:
-  std::unique_ptr<NullRenderer>* screenshot_;
-};
-
-std::unique_ptr<IHostBackend> Headless() { return std::make_unique<HeadlessBackend>(); }
 
 std::vector<std::string>* g_order = nullptr;
 

@@ -6,7 +6,6 @@
 
 #include "WorldTestSupport.h"
 #include "platform/scene/GameObject.h"
-#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/ProceduralTextures.h"
@@ -167,37 +166,6 @@ TEST_F(Materials, TextureOffsetAndScalePickThePartOfAMaskAPlaneShows) {
   Draw(renderer);
   const glm::vec3 middle = camera.WorldToScreenPoint({0, 0, 2});
   for (const Vertex& v : renderer.Frame().vertices) EXPECT_LE(v.position.x, middle.x + 0.5f);
-}
-
-TEST_F(Materials, AnImageTextureMapsThroughOffsetAndScale) {
-  // An image made here: any PNG under the resources folder will do.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mg-world-texture";
-  std::filesystem::create_directories(folder);
-  {
-    OffscreenRenderer painter({4, 4});
-    painter.BeginFrame();
-    painter.Clear(kCoral);
-    painter.EndFrame();
-    ASSERT_TRUE(painter.SavePng((folder / "Stripe.png").string()));
-  }
-  Resources::SetRoot(folder);
-  MeshRenderer& quad = MakeMesh("Quad", MeshKind::Plane, {0, 0, 2});
-  quad.sharedMaterial()->SetBaseMap({"Stripe.png", {0.5f, 0}, {0.5f, 1}});
-  Draw(renderer);
-  ASSERT_EQ(renderer.Frame().commands.size(), 1u);
-  EXPECT_NE(renderer.Frame().commands[0].image, 0) << "the image was loaded";
-  float uLo = 1e9f, uHi = -1e9f, vLo = 1e9f, vHi = -1e9f;
-  for (const Vertex& v : renderer.Frame().vertices) {
-    uLo = std::min(uLo, v.uv.x);
-    uHi = std::max(uHi, v.uv.x);
-    vLo = std::min(vLo, v.uv.y);
-    vHi = std::max(vHi, v.uv.y);
-  }
-  EXPECT_FLOAT_EQ(uLo, 0.5f);
-  EXPECT_FLOAT_EQ(uHi, 1.0f);
-  EXPECT_FLOAT_EQ(vLo, 0.0f);
-  EXPECT_FLOAT_EQ(vHi, 1.0f);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

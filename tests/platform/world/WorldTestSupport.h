@@ -17,6 +17,8 @@
 #include "platform/world/WorldComponents.h"
 #include "platform/world/WorldSystem.h"
 
+#include "tests/platform/render/FakeFontMetrics.h"
+
 namespace mg::test {
 
 class WorldFixture : public ::testing::Test {
@@ -79,7 +81,7 @@ class WorldFixture : public ::testing::Test {
   Scene& scene = manager.CreateScene("World");
   WorldSystem& world = WorldSystem::Of(manager);
   TestClock clock;
-  NullRenderer renderer{{540, 960}};
+  NullRenderer renderer{{540, 960}, FakeFonts()};
 
  private:
   std::filesystem::path previousRoot_;

@@ -87,7 +87,7 @@ TEST_F(Texts, EmptyTinyOrTransparentLabelsDrawNothingAndFadesActOnTheColour) {
   label.SetOutlineColor(Color(0, 0, 0, 0.5f));
   label.SetOutlineWidth(0.05f);
   Draw(renderer);
-  EXPECT_EQ(renderer.Frame().texts.size(), 9u) << "eight outline copies under the text";
+  EXPECT_EQ(renderer.Frame().texts.size(), 5u) << "four outline copies under the text";
 
   TweenEngine tweens;
   tweens.Fade(label, 0, 1);
