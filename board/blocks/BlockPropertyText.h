@@ -4,7 +4,9 @@
 // block code never writes its labels itself.
 //
 // Template type "BlockPropertyText"; fields: property ("Hp"), label (path of the
-// WorldText; default the same object), prefix ("").
+// WorldText; default the same object), prefix (""), shrinkAfter (0: never; else texts
+// longer than that many characters get a font smaller in proportion, so "1.23k" still
+// fits the face "999" fills).
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -20,6 +22,7 @@ class BlockPropertyText : public Component {
   std::string property = "Hp";
   std::string prefix;
   Handle<WorldText> label;
+  int shrinkAfter = 0;
 
   /// Writes the property's current value to the label.
   void Refresh();
@@ -33,6 +36,7 @@ class BlockPropertyText : public Component {
   void OnBlockPropertyChanged(const std::string& name);
 
   Handle<BlockBaseView> block_;
+  float fullFontSize_ = 0;
 };
 
 }  // namespace mg

@@ -26,6 +26,10 @@ class KeyGlassEffectView : public Component {
   void AnimateFade(float e);
 
   void ReadFields(const nlohmann::json& fields) override;
+
+ protected:
+  /// Starts as a finished roll leaves it: the glint at index lit, the others dark.
+  void Awake() override { AnimateFade(1); }
 };
 
 }  // namespace mg
