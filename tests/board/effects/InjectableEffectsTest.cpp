@@ -113,5 +113,21 @@ TEST_F(InjectableEffectsTest, ShakeCameraShakesTheCameraAndAMissingPieceIsSkippe
   EXPECT_EQ(effects->transform().ChildCount(), children);
 }
 
+TEST_F(InjectableEffectsTest, ThePackagedEffectsObjectIsWiredToItsSweepAndBursts) {
+  GameObject& made = host.Scenes().Instantiate("Effects/FieldEffects");
+  auto* packaged = made.GetComponent<InjectableEffects>();
+  ASSERT_NE(packaged, nullptr);
+  ASSERT_TRUE(packaged->destroyLineEffect);
+  EXPECT_NE(packaged->destroyLineEffect->GetComponent<Animator>(), nullptr);
+  EXPECT_FALSE(packaged->destroyLineEffect->ActiveSelf()) << "hidden until the first sweep";
+  EXPECT_GT(packaged->halveHPEffectLifetime, 0.0f);
+  EXPECT_GT(packaged->mergeEffectLifetime, 0.0f);
+  Frames(1);
+  packaged->DestroyLineEffect(3.0f);
+  packaged->PlayMergeEffect(glm::vec3(0.0f));
+  Frames(2);
+  EXPECT_TRUE(packaged->destroyLineEffect->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "../../core/components/HostFixture.h"
+#include "board/effects/ButtonHintFX.h"
 #include "board/effects/CameraLookAtView.h"
 #include "board/effects/ImageRotator.h"
 #include "board/effects/RendererAlphaAnimator.h"
@@ -14,6 +15,7 @@
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/WorldComponents.h"
 
 namespace mg {
@@ -89,6 +91,39 @@ TEST_F(SmallComponentsTest, CubeBackgroundReplacesItsChildrenWithAPatchAtTheGive
   }
   EXPECT_EQ(made, 12);
   EXPECT_EQ(heights, (std::set<float>{0.0f, 0.5f}));
+}
+
+TEST_F(SmallComponentsTest, ButtonHintSweepsFromLeftOfTheButtonPastItsRightEdgeAgainAndAgain) {
+  GameObject& canvas = MakeCanvas();
+  GameObject& button = Make("Button", &canvas);
+  RectTransform& frame = button.AddComponent<RectTransform>();
+  frame.SetAnchors({0.5f, 0.5f});
+  frame.SetSizeDelta({200, 80});
+  GameObject& highlight = Make("Highlight", &button);
+  RectTransform& sprite = highlight.AddComponent<RectTransform>();
+  sprite.SetAnchors({0.5f, 0.5f});
+  sprite.SetSizeDelta({40, 80});
+  button.SetActive(false);
+  ButtonHintFX& hint = button.AddComponent<ButtonHintFX>();
+  hint.sprite = Handle<RectTransform>(sprite);
+  hint.duration = 1.0f;
+  hint.pause = 0.5f;
+  button.SetActive(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(hint.buttonWidth, 200.0f);
+  EXPECT_FLOAT_EQ(hint.targetMove, 240.0f);
+  auto x = [&] { return highlight.transform().LocalPosition().x; };
+  EXPECT_FLOAT_EQ(x(), -140.0f) << "waits just left of the button";
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(x(), -140.0f) << "still pausing";
+  float last = x();
+  int backwards = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    if (x() < last) ++backwards;
+    last = x();
+  }
+  EXPECT_EQ(backwards, 1) << "one sweep ended and the next started from the left";
 }
 
 }  // namespace
