@@ -6,6 +6,7 @@
 #include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockReceiveDamageAnimation.h"
 #include "board/blocks/BlockViewTexts.h"
+#include "board/guns/PaintEffectView.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/world/MeshRenderer.h"
@@ -24,7 +25,19 @@ DamageReceivedData BlockView::ReceiveDamage(std::int64_t damage) {
   return {dealt, 0, 0};
 }
 
-void BlockView::SetPaintEffect(const PaintEffectView&, Color) {}
+void BlockView::SetPaintEffect(const PaintEffectView& paintEffect, Color color) {
+  GameObject* container = paintEffectContainer.Get();
+  if (container == nullptr) return;
+  const int order = container->transform().ChildCount();
+  GameObject& copy = Manager().Instantiate(paintEffect.gameObject(), &container->transform());
+  copy.SetActive(true);
+  copy.transform().SetPosition(transform().Position() + glm::vec3(0, 0, -1) * 0.505f);
+  copy.transform().SetRotation(LookRotation({0, 0, 1}));
+  if (auto* splat = copy.GetComponent<PaintEffectView>()) {
+    splat->color = color;
+    splat->Init(order);
+  }
+}
 
 void BlockView::ApplyDefaultMovement(float e, float s, glm::vec3 d) {
   ApplyRoll(e, s, d);
