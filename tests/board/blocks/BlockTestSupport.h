@@ -42,6 +42,17 @@ class FakeSpawnSlot : public IDefenderSpawnProvider {
   glm::vec3 GetSpawnPosition() const override { return position; }
   bool SpawnActualUnlocked() const override { return unlocked; }
   float KeyFlyAnimationDuration() const override { return flyDuration; }
+  void SpawnDefender(bool, bool, bool) override {}
+  const KeyList& KeyViewModels() const override { return keys; }
+  int TotalKeysToOpen() const override { return 1; }
+  int SpawnCount() const override { return 0; }
+  void SetSpawnCount(int) override {}
+  int CurrentSpawnLevel() const override { return 1; }
+  bool SpawnUnlocked() const override { return unlocked; }
+  int StartSpawnLevel() const override { return 1; }
+  void SetStartSpawnLevel(int) override {}
+  void AddOneKey(bool) override {}
+  KeyList keys;
 };
 
 class BlockFixture : public ::testing::Test {
