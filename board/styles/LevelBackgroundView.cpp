@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/styles/LevelStyle.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiFields.h"
@@ -49,13 +50,20 @@ void LevelBackgroundView::SetStyle(int index) {
 void LevelBackgroundView::ViewStart() {
   BossFightProvider->OnDefeated().AddListener(*this, &LevelBackgroundView::ChangeLocation);
   EndlessModeInfo->OnRestart().AddListener(*this, &LevelBackgroundView::ChangeLocation);
-  Field->OnBuildField().AddListener(*this, &LevelBackgroundView::SetLocation);
+  buildFieldListener_ = Field->AddOnBuildField([this] { SetLocation(); });
   if (locations.empty()) return;
   try {
     currentLocation = Handle<GameObject>(&Manager().Instantiate(locations.front()));
   } catch (const std::exception& error) {
     LogErrorF("LevelBackgroundView: the location {} cannot be made: {}", locations.front(), error.what());
   }
+}
+
+void LevelBackgroundView::OnDestroy() {
+  // The field outlives the view; its listener would otherwise call a view that is gone.
+  if (buildFieldListener_ >= 0 && Field) Field->RemoveOnBuildField(buildFieldListener_);
+  buildFieldListener_ = -1;
+  ContextView::OnDestroy();
 }
 
 void LevelBackgroundView::ReadFields(const nlohmann::json& fields) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/styles/IStyledField.h"
+#include "board/field/IEnemyField.h"
 #include "board/styles/LevelStyleConfig.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "core/context/ContextView.h"
@@ -22,7 +22,7 @@ namespace mg {
 class LevelBackgroundView : public ContextView {
  public:
   Inject<IBossFightProvider> BossFightProvider;
-  Inject<IStyledField> Field;
+  Inject<IEnemyField> Field;
   Inject<mg::AttackersSpawnerConfig> AttackersSpawnerConfig;
   Inject<IEndlessModeInfo> EndlessModeInfo;
   Inject<IDailyChallengeModeInfo> DailyChallengeModeInfo;
@@ -51,6 +51,7 @@ class LevelBackgroundView : public ContextView {
 
  protected:
   void ViewStart() override;
+  void OnDestroy() override;
 
  private:
   MG_INJECT(BossFightProvider, Field, AttackersSpawnerConfig, EndlessModeInfo, DailyChallengeModeInfo,
@@ -58,6 +59,8 @@ class LevelBackgroundView : public ContextView {
 
   /// wave / StyleInterval(), truncated; 0 for an interval of 0.
   int StyleIndexOf(int wave) const;
+
+  int buildFieldListener_ = -1;
 };
 
 }  // namespace mg

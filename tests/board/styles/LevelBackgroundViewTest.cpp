@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,34 @@ struct FakeBossFight final : IBossFightProvider {
   Signal<> defeated;
 };
 
-struct FakeField final : IStyledField {
-  Signal<>& OnBuildField() override { return built; }
+// The field's building and dressing; the rest of the field is not used by the view.
+struct FakeField final : IEnemyField {
+  BlockList* Enemies() override { return nullptr; }
+  const FieldModel& GetFieldModel() const override { throw std::logic_error("not used"); }
+  void SetDangerZone(const std::vector<bool>&) override {}
+  void BuildLevel(const FieldModel&) override {}
+  void LoadField() override {}
+  void LoadEnemies(const SerializedGameField&) override {}
+  void DestroyBottomLine() override {}
+  void HalveHitPoints(bool) override {}
+  void SpawnEnemies(const BlockList&) override {}
+  void BuildBossWay(const std::vector<glm::ivec2>&, const std::vector<BossMoveDirection>&) override {}
+  void DestroyBossWay() override {}
   void SetStyle(const LevelStyle& style) override { styles.push_back(style.ID); }
-  Signal<> built;
+  void SpawnGemsReward(const BlockList&, glm::vec3) override {}
+  int AddOnBuildField(std::function<void()> listener) override {
+    listeners[next] = std::move(listener);
+    return next++;
+  }
+  void RemoveOnBuildField(int id) override { listeners.erase(id); }
+  void SetIdleAnimation(bool) override {}
+
+  void Build() {
+    const auto copy = listeners;
+    for (const auto& [id, listener] : copy) listener();
+  }
+  std::map<int, std::function<void()>> listeners;
+  int next = 0;
   std::vector<std::string> styles;
 };
 
@@ -51,7 +78,7 @@ class LevelBackgroundViewTest : public test::HostFixture {
     overrides->SetFromJson("style_order", R"({"IDs": ["s0", "s1", "s2"]})");
     injector.Bind<LevelStyleOverrides>().ToValue(overrides);
     injector.Bind<IBossFightProvider>().ToValue(boss);
-    injector.Bind<IStyledField>().ToValue(field);
+    injector.Bind<IEnemyField>().ToValue(field);
     injector.Bind<IEndlessModeInfo>().ToValue(endless);
     injector.Bind<IDailyChallengeModeInfo>().ToValue(daily);
     injector.Bind<IGameModeSelector>().ToValue(selector);
@@ -69,7 +96,12 @@ class LevelBackgroundViewTest : public test::HostFixture {
     SetInterval(10);
     ContextViews::Of(host.Scenes()).SetInjector(&injector);
   }
-  ~LevelBackgroundViewTest() override { ContextViews::Of(host.Scenes()).SetInjector(nullptr); }
+  ~LevelBackgroundViewTest() override {
+    // The view goes before the services it holds, as when the game scene unloads.
+    for (const Handle<GameObject>& view : made) Destroy(view.Get());
+    Frames(1);
+    ContextViews::Of(host.Scenes()).SetInjector(nullptr);
+  }
 
   void SetInterval(int interval) {
     PatternSwitchConfig endlessSequence;
@@ -83,6 +115,7 @@ class LevelBackgroundViewTest : public test::HostFixture {
   }
   LevelBackgroundView& MakeView() {
     GameObject& object = Make("Background");
+    made.emplace_back(&object);
     auto& view = object.AddComponent<LevelBackgroundView>();
     view.locations = {"Backgrounds/Desert"};
     Frames(1);
@@ -99,6 +132,7 @@ class LevelBackgroundViewTest : public test::HostFixture {
   std::shared_ptr<AttackersSpawnerConfig> spawners = std::make_shared<AttackersSpawnerConfig>();
   std::shared_ptr<LevelStyleConfig> styles;
   Injector injector;
+  std::vector<Handle<GameObject>> made;
 };
 
 TEST_F(LevelBackgroundViewTest, TheStyleChangesEveryIntervalOfWavesOnceTheBossIsBeaten) {
@@ -117,7 +151,7 @@ TEST_F(LevelBackgroundViewTest, TheStyleChangesEveryIntervalOfWavesOnceTheBossIs
     if (c.bossBeaten) {
       boss->defeated.Dispatch();
     } else {
-      field->built.Dispatch();
+      field->Build();
     }
     EXPECT_EQ(LastStyle(), c.style) << "wave " << c.wave;
   }
@@ -126,7 +160,7 @@ TEST_F(LevelBackgroundViewTest, TheStyleChangesEveryIntervalOfWavesOnceTheBossIs
   selector->mode = GameMode::DailyChallenge;
   daily->wave = 21;
   endless->wave = 1;
-  field->built.Dispatch();
+  field->Build();
   EXPECT_EQ(LastStyle(), "s2");
   selector->mode = GameMode::Endless;
   endless->restart.Dispatch();
@@ -136,7 +170,7 @@ TEST_F(LevelBackgroundViewTest, TheStyleChangesEveryIntervalOfWavesOnceTheBossIs
 TEST_F(LevelBackgroundViewTest, ExactlyOneBackgroundShowsAndTheSubscriptionsEndWithTheView) {
   LevelBackgroundView& view = MakeView();
   Handle<GameObject> first = view.currentLocation;
-  field->built.Dispatch();
+  field->Build();
   Handle<GameObject> second = view.currentLocation;
   ASSERT_TRUE(second);
   EXPECT_FALSE(first) << "the start location is replaced";
@@ -148,10 +182,11 @@ TEST_F(LevelBackgroundViewTest, ExactlyOneBackgroundShowsAndTheSubscriptionsEndW
   const std::size_t calls = field->styles.size();
   Destroy(&view.gameObject());
   Frames(1);
-  field->built.Dispatch();
+  field->Build();
   boss->defeated.Dispatch();
   endless->restart.Dispatch();
   EXPECT_EQ(field->styles.size(), calls);
+  EXPECT_TRUE(field->listeners.empty()) << "the field's listener goes with the view";
 }
 
 TEST_F(LevelBackgroundViewTest, AnIntervalOfZeroAlwaysGivesTheFirstStyle) {
@@ -159,14 +194,14 @@ TEST_F(LevelBackgroundViewTest, AnIntervalOfZeroAlwaysGivesTheFirstStyle) {
   MakeView();
   for (int wave : {0, 1, 10, 11, 500}) {
     endless->wave = wave;
-    field->built.Dispatch();
+    field->Build();
     EXPECT_EQ(LastStyle(), "s0") << wave;
     boss->defeated.Dispatch();
     EXPECT_EQ(LastStyle(), "s0") << wave;
   }
   LogCapture log;
   spawners->PatternSwitchCfg.Sequences.clear();
-  field->built.Dispatch();
+  field->Build();
   EXPECT_EQ(LastStyle(), "s0") << "no Endless sequence: no interval";
 }
 
