@@ -1,0 +1,33 @@
+#include "board/effects/CameraShaker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/extensions/TweenExtensions.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+void CameraShaker::Shake() {
+  TweenEngine& tweens = Extensions::CurrentTweens();
+  // The running shake is ended at its end, the camera's rest: killed halfway, it would leave
+  // the camera off its rest, and the next shake would settle there for good.
+  if (shake_.IsActive()) shake_.Kill(true);
+  shake_ = tweens.ShakePosition(transform(), duration, glm::vec3(power), vibrato, 90.0f, true).SetLink(*this);
+}
+
+void CameraShaker::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  reader.Read("power", power);
+  reader.Read("duration", duration);
+  reader.Read("vibrato", vibrato);
+  reader.Finish();
+}
+
+void CameraShaker::WriteFields(nlohmann::json& fields) const {
+  fields["power"] = power;
+  fields["duration"] = duration;
+  fields["vibrato"] = vibrato;
+}
+
+}  // namespace mg

@@ -1,0 +1,28 @@
+#pragma once
+// Shakes its object (the board's camera) around where it stands, fading out, so it always
+// comes to rest at its start.
+//
+// Template type "CameraShaker"; fields: power (strength in world units), duration (seconds),
+// vibrato (jolts per second).
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace mg {
+
+class CameraShaker : public Component {
+ public:
+  float power = 0.25f;
+  float duration = 0.35f;
+  int vibrato = 18;
+
+  /// Ends a running shake where it is and starts a new one from there.
+  void Shake();
+
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ private:
+  Tween shake_;
+};
+
+}  // namespace mg

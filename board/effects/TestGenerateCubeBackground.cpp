@@ -1,0 +1,74 @@
+#include "board/effects/TestGenerateCubeBackground.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/random/RandomSource.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UiFields.h"
+#include "platform/world/MaterialLibrary.h"
+#include "platform/world/MeshRenderer.h"
+
+namespace mg {
+
+void TestGenerateCubeBackground::Build() { Build(SharedRandomSource()); }
+
+void TestGenerateCubeBackground::Build(IRandomSource& random) {
+  std::vector<GameObject*> children;
+  for (int i = 0; i < transform().ChildCount(); ++i) children.push_back(&transform().GetChild(i).gameObject());
+  for (GameObject* child : children) Destroy(child);
+
+  const int choices = static_cast<int>(std::min(materials.size(), yPositions.size()));
+  if (choices == 0 || cube.empty()) return;
+  std::vector<std::shared_ptr<Material>> loaded;
+  try {
+    for (int k = 0; k < choices; ++k) loaded.push_back(MaterialLibrary::Load(materials[k]));
+  } catch (const std::exception& error) {
+    LogErrorF("TestGenerateCubeBackground: {}", error.what());
+    return;
+  }
+  for (int x = 0; x < width; ++x) {
+    for (int z = 0; z < height; ++z) {
+      GameObject& made = Manager().Instantiate(cube, &transform());
+      const int k = random.Range(0, choices);
+      made.transform().SetLocalPosition(glm::vec3(float(x), yPositions[k], float(z)));
+      if (MeshRenderer* renderer = made.GetComponent<MeshRenderer>()) renderer->SetSharedMaterial(loaded[k]);
+    }
+  }
+}
+
+void TestGenerateCubeBackground::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  reader.Read("width", width);
+  reader.Read("height", height);
+  if (const nlohmann::json* list = reader.Raw("yPositions")) {
+    yPositions.clear();
+    if (!list->is_array()) reader.Fail("yPositions", "a list of numbers");
+    for (const nlohmann::json& y : *list) {
+      if (!y.is_number()) reader.Fail("yPositions", "a list of numbers");
+      yPositions.push_back(y.get<float>());
+    }
+  }
+  reader.Read("cube", cube);
+  if (const nlohmann::json* list = reader.Raw("materials")) {
+    materials.clear();
+    if (!list->is_array()) reader.Fail("materials", "a list of material paths");
+    for (const nlohmann::json& path : *list) {
+      if (!path.is_string()) reader.Fail("materials", "a list of material paths");
+      materials.push_back(path.get<std::string>());
+    }
+  }
+  reader.Finish();
+}
+
+void TestGenerateCubeBackground::WriteFields(nlohmann::json& fields) const {
+  fields["width"] = width;
+  fields["height"] = height;
+  fields["yPositions"] = yPositions;
+  fields["cube"] = cube;
+  fields["materials"] = materials;
+}
+
+}  // namespace mg

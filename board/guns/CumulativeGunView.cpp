@@ -1,0 +1,45 @@
+#include "board/guns/CumulativeGunView.h"
+
+#include <exception>
+
+#include "board/blocks/HitObjectView.h"
+#include "board/guns/BulletView.h"
+#include "board/guns/PaintEffectView.h"
+#include "platform/log/Log.h"
+#include "platform/world/TrailRenderer.h"
+
+namespace mg {
+
+Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealed, int) {
+  const Color color = PickPaintColor();
+  BulletView* bullet = MakeBullet(damage);
+  if (bullet == nullptr) return Task<void>::CompletedTask();
+  bullet->SetColor(color);
+  if (TrailRenderer* trail = bullet->GetComponentInChildren<TrailRenderer>(true)) {
+    trail->startColor = color;
+    trail->endColor = color;
+  } else {
+    LogErrorF("Cumulative bullet '{}' has no trail renderer", bullet->gameObject().Name());
+  }
+
+  TaskCompletionSource<void> done;
+  bullet->AddHitHandler([done, onDamageDealed, color](HitObjectView& struck, BulletView& self) {
+    try {
+      if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
+      const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
+      if (onDamageDealed) onDamageDealed(dealt);
+    } catch (...) {
+      // A failed hit fails the shot; the bullet has no more to do.
+      done.TrySetException(std::current_exception());
+      self.ClearHitEvent();
+      DestroyBullet(self);
+    }
+  });
+  bullet->AddFinishedHandler([done](BulletView& self) {
+    done.TrySetResult();
+    DestroyBullet(self, 0.2f);
+  });
+  return done.GetTask();
+}
+
+}  // namespace mg

@@ -1,0 +1,77 @@
+#include "board/guns/ExplodeGunView.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "board/blocks/HitObjectView.h"
+#include "board/guns/BulletView.h"
+#include "board/guns/HostServicesOf.h"
+#include "board/guns/PaintEffectView.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/physics/Physics.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+void ExplodeGunView::Blast(HitObjectView& struck, std::int64_t damage, const DamageCallback& onDamageDealed) {
+  const std::vector<Collider*> touched =
+      host_services::Queries(struck).OverlapSphere(struck.transform().Position(), kBlastRadius);
+  // An object with several colliders is still one object: it takes the blast once.
+  std::vector<Handle<HitObjectView>> damaged;
+  for (Collider* collider : touched) {
+    HitObjectView* target = collider->GetComponent<HitObjectView>();
+    if (target == nullptr || !target->Interactable()) continue;
+    const bool seen = std::any_of(damaged.begin(), damaged.end(),
+                                  [&](const Handle<HitObjectView>& done) { return done.Get() == target; });
+    if (seen) continue;
+    damaged.emplace_back(target);
+    const DamageReceivedData dealt = target->ReceiveDamage(damage);
+    if (onDamageDealed) onDamageDealed(dealt);
+  }
+}
+
+Task<void> ExplodeGunView::SingleShot(DamageCallback onDamageDealed, int) {
+  BulletView* bullet = MakeBullet(damage);
+  if (bullet == nullptr) return Task<void>::CompletedTask();
+
+  TaskCompletionSource<void> done;
+  Handle<ExplodeGunView> gun(this);
+  bullet->AddHitHandler([done, onDamageDealed, gun](HitObjectView& struck, BulletView& self) {
+    try {
+      Blast(struck, self.Damage(), onDamageDealed);
+      const Color color = gun ? gun->PickPaintColor() : colors::White;
+      if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
+      if (gun && !gun->explosionEffect.empty()) {
+        GameObject& effect = gun->Manager().Instantiate(gun->explosionEffect);
+        effect.transform().SetPosition(self.transform().Position());
+      }
+      done.TrySetResult();
+    } catch (...) {
+      done.TrySetException(std::current_exception());
+    }
+    DestroyBullet(self);
+  });
+  bullet->AddFinishedHandler([done](BulletView& self) {
+    done.TrySetResult();
+    DestroyBullet(self, 0.2f);
+  });
+  return done.GetTask();
+}
+
+void ExplodeGunView::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  ReadGunFields(reader);
+  reader.Read("explosionEffect", explosionEffect);
+  reader.Finish();
+  if (!explosionEffect.empty() && !Templates::Exists(explosionEffect)) {
+    LogErrorF("Explosive gun '{}' names an explosion effect that does not exist ('{}'): none is shown",
+              gameObject().Name(), explosionEffect);
+    explosionEffect.clear();
+  }
+}
+
+}  // namespace mg

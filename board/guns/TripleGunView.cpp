@@ -1,0 +1,69 @@
+#include "board/guns/TripleGunView.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "board/blocks/HitObjectView.h"
+#include "board/guns/BulletView.h"
+#include "board/guns/HostServicesOf.h"
+#include "board/guns/PaintEffectView.h"
+#include "platform/log/Log.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealed, int) {
+  BulletView* centre = MakeBullet(damage);
+  BulletView* left = MakeBullet(sideDamage);
+  BulletView* right = MakeBullet(sideDamage);
+  std::vector<Task<void>> tasks;
+  TweenEngine& tweens = host_services::Tweens(*this);
+  for (BulletView* bullet : {centre, left, right}) {
+    if (bullet == nullptr) continue;
+    tasks.push_back(InitBulletTask(*bullet, onDamageDealed).GetTask());
+    if (bullet == centre) continue;
+    // The side bullets reach the neighbouring columns while they fly their first unit.
+    const float drift = bullet == left ? -1.0f : 1.0f;
+    const float oneUnit = bullet->Speed() > 0 ? 1.0f / bullet->Speed() : 0.0f;
+    Transform& placement = bullet->transform();
+    tweens.MoveX(placement, drift, oneUnit).SetRelative();
+  }
+  return WhenAll(tasks);
+}
+
+TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, DamageCallback onDamageDealed) {
+  TaskCompletionSource<void> done;
+  bullet.AddFinishedHandler([done](BulletView& self) {
+    done.TrySetResult();
+    DestroyBullet(self, 0.2f);
+  });
+  Handle<TripleGunView> gun(this);
+  bullet.AddHitHandler([done, onDamageDealed, gun](HitObjectView& struck, BulletView& self) {
+    try {
+      const Color color = gun ? gun->PickPaintColor() : colors::White;
+      if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
+      const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
+      if (onDamageDealed) onDamageDealed(dealt);
+      done.TrySetResult();
+    } catch (...) {
+      done.TrySetException(std::current_exception());
+    }
+    DestroyBullet(self);
+  });
+  return done;
+}
+
+void TripleGunView::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  ReadGunFields(reader);
+  reader.Read("sideDamage", sideDamage);
+  reader.Finish();
+  if (sideDamage < 0) {
+    LogErrorF("Triple gun '{}' has side damage {}: 0 is used", gameObject().Name(), sideDamage);
+    sideDamage = 0;
+  }
+}
+
+}  // namespace mg
