@@ -2,9 +2,9 @@
 // A reward of money: paid into the wallet with an information text naming where it came from.
 #include <string>
 
-#include "core/services/IReward.h"
-#include "core/services/IWallet.h"
-#include "core/services/Money.h"
+#include "core/contracts/IReward.h"
+#include "core/contracts/IWallet.h"
+#include "core/contracts/Money.h"
 
 namespace mg {
 

@@ -11,11 +11,13 @@
 #include "board/blocks/BlockView.h"
 #include "board/blocks/CurrencyBlockDestroyEffect.h"
 #include "board/blocks/CurrencyBlockView.h"
+#include "board/blocks/KeyBlockView.h"
 #include "board/blocks/KeyGlassEffectView.h"
 #include "board/blocks/WorldCanvasText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Rotation.h"
 #include "platform/world/MeshRenderer.h"
+#include "platform/world/ParticleSystemComponent.h"
 #include "platform/world/WorldText.h"
 
 namespace mg::test {
@@ -151,6 +153,29 @@ TEST_F(BlockEffects, BlocksWearTheColourOfTheirHitPointsAndBossesTheBossColour) 
 
   auto boss = factory.LoadBoss(3, 3, {1, 0});
   EXPECT_EQ(boss->cubeRenderer->Look().color.ToColor32(), palette.Boss().ToColor32());
+}
+
+TEST_F(BlockEffects, ThePackagedColoursAreTheShippedSettings) {
+  // The stand-in table must not drift from the asset it stands in for.
+  const BlockPalette shipped = BlockPalette::FromSettings(colors.Data);
+  const BlockPalette packaged = BlockPalette::Packaged();
+  EXPECT_EQ(shipped.Steps(), packaged.Steps());
+  ASSERT_EQ(shipped.Colors().size(), packaged.Colors().size());
+  for (std::size_t i = 0; i < shipped.Colors().size(); ++i) {
+    EXPECT_EQ(shipped.Colors()[i].ToColor32(), packaged.Colors()[i].ToColor32()) << i;
+  }
+  EXPECT_EQ(shipped.Boss().ToColor32(), packaged.Boss().ToColor32());
+}
+
+TEST_F(BlockEffects, ALandingBlockRaisesDust) {
+  auto block = factory.LoadBlock(5, 5, {0, 6});
+  auto key = factory.LoadKeyBlock({1, 6});
+  ASSERT_TRUE(block->fallEffect && key->fallEffect);
+  EXPECT_FALSE(block->fallEffect->IsPlaying());
+  block->InitFallParticles();
+  key->InitFallParticles();
+  EXPECT_TRUE(block->fallEffect->IsPlaying());
+  EXPECT_TRUE(key->fallEffect->IsPlaying());
 }
 
 TEST_F(BlockEffects, AColourTableThatCannotColourEveryRangeIsRefused) {

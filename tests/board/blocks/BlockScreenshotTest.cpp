@@ -85,5 +85,45 @@ TEST_F(BlockScreenshot, TheFiveBlocksAndTheColourSteps) {
   ASSERT_TRUE(phone.SavePng("block-screenshots/blocks-board.png"));
 }
 
+// Blocks halfway through a roll toward the defence, a burst, a gem and a key in flight.
+TEST_F(BlockScreenshot, BlocksInMotion) {
+  world.SetScreenSize({540, 480});
+  camera->transform().SetPosition({0, 7.4f, -5.2f});
+  camera->transform().LookAt({0, 0.6f, 1.7f});
+  camera->fieldOfView = 50;
+  camera->backgroundColor = Color::FromBytes(0x15, 0x17, 0x1F);
+  const float pitch = 1.1f;
+  const glm::vec3 d{0, 0, -1};
+  int column = 0;
+  for (Handle<BlockBaseView> block :
+       {Handle<BlockBaseView>(factory.LoadBlock(42, 42, {0, 2})), Handle<BlockBaseView>(factory.LoadCurrencyBlock(1, {1, 2})),
+        Handle<BlockBaseView>(factory.LoadBoss(300, 300, {2, 2})), Handle<BlockBaseView>(factory.LoadKeyBlock({3, 2}))}) {
+    block->transform().SetPosition({(float(column) - 3) * pitch, 0.5f, 2 * pitch});
+    block->SetStartCellPosition();
+    block->LockStartMovementPositions();
+    block->PrepareMove(d);
+    block->ApplyDefaultMovement(0.5f, 0.1f, d);
+    ++column;
+  }
+  auto burst = factory.LoadBlock(5, 5, {5, 1});
+  burst->transform().SetPosition({2 * pitch, 0.5f, pitch});
+  auto gem = factory.LoadCurrencyBlock(1, {4, 0});
+  gem->transform().SetPosition({1 * pitch, 0.5f, 0});
+  auto key = factory.LoadKeyBlock({6, 0});
+  key->transform().SetPosition({3 * pitch, 0.5f, 0});
+  slot.position = {0, 0.5f, -4.4f};
+  burst->ReceiveDamage(9);
+  gem->ReceiveDamage(1);
+  key->ReceiveDamage(1);
+  Run(0.3);
+
+  OffscreenRenderer offscreen({540, 480});
+  offscreen.BeginFrame();
+  world.Draw(offscreen);
+  offscreen.EndFrame();
+  std::filesystem::create_directories("block-screenshots");
+  ASSERT_TRUE(offscreen.SavePng("block-screenshots/blocks-motion.png"));
+}
+
 }  // namespace
 }  // namespace mg::test

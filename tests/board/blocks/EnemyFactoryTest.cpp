@@ -2,6 +2,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "BlockTestSupport.h"
 #include "board/blocks/BlockView.h"
@@ -48,10 +49,14 @@ TEST_F(BlockFactory, MakesEachKindFromItsTemplateWithItsValues) {
 }
 
 TEST_F(BlockFactory, AMissingTemplateIsLoggedAndStopsTheLaterOnesButPlainBlocksStandIn) {
-  // A copy of the packaged resources without the key block.
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "mg-blocks-missing-key";
+  // The packaged block templates and their materials, without the key block.
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("mg-blocks-missing-key-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
-  std::filesystem::copy(Resources::Root(), root, std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(root);
+  for (const char* folder : {"Blocks", "Materials"}) {
+    std::filesystem::copy(Resources::Root() / folder, root / folder, std::filesystem::copy_options::recursive);
+  }
   std::filesystem::remove(root / "Blocks" / "Key.json");
   const std::filesystem::path previous = Resources::Root();
   Resources::SetRoot(root);
