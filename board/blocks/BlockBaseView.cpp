@@ -1,12 +1,17 @@
 #include "board/blocks/BlockBaseView.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
-#include <nlohmann/json.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "board/blocks/BlockTweens.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/physics/Collider.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/world/Animator.h"
 
 namespace mg {
 
@@ -65,7 +70,7 @@ std::int64_t BlockBaseView::BindableValue(std::string_view name) const {
 }
 
 void BlockBaseView::LockStartMovementPositions() {
-  if (TweenEngine* tweens = TweenEngine::Current()) tweens->KillTweensOf(transform(), true);
+  BlockTweens(*this).KillTweensOf(transform(), true);
   movementStartPosition = transform().LocalPosition();
   movementStartRotation = transform().LocalRotation();
 }
@@ -79,6 +84,8 @@ void BlockBaseView::PrepareMove(glm::vec3) {}
 void BlockBaseView::SetStartCellPosition() { StartCellPosition = CellPosition; }
 
 void BlockBaseView::Destroy(bool wasted) {
+  if (destroyed_) return;
+  destroyed_ = true;
   SetIsWasted(wasted);
   InvokeOnDestroy();
   if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(false);
@@ -102,28 +109,38 @@ void BlockBaseView::InvokeOnDestroy() {
   subscribers->Dispatch(GetBlockHandle());
 }
 
-void BlockBaseView::ReadFields(const nlohmann::json& fields) {
-  if (!fields.is_object()) return Component::ReadFields(fields);
-  nlohmann::json rest = fields;
-  if (auto it = rest.find("Currency"); it != rest.end()) {
-    if (it->is_number_integer()) SetCurrency(it->get<int>());
-    rest.erase(it);
-  }
-  if (auto it = rest.find("Hp"); it != rest.end()) {
-    if (it->is_number_integer()) SetHp(it->get<std::int64_t>());
-    rest.erase(it);
-  }
-  if (auto it = rest.find("StartHP"); it != rest.end()) {
-    if (it->is_number_integer()) SetStartHP(it->get<std::int64_t>());
-    rest.erase(it);
-  }
-  if (!rest.empty()) Component::ReadFields(rest);
+void BlockBaseView::ApplyRoll(float e, float s, glm::vec3 d) {
+  constexpr glm::vec3 kUp(0, 1, 0);
+  const float degrees = 90.0f * e;
+  const glm::vec3 axis = glm::cross(kUp, d);
+  const glm::quat turn = glm::length(axis) > 1e-6f ? glm::angleAxis(glm::radians(degrees), glm::normalize(axis))
+                                                   : glm::quat(1, 0, 0, 0);
+  transform().SetLocalRotation(turn * movementStartRotation);
+  // The centre of a unit cube turning about its leading bottom edge.
+  const float edge = glm::radians(degrees + 45.0f);
+  const float halfDiagonal = std::sqrt(2.0f) / 2.0f;
+  const glm::vec3 along = d * (e * s + 0.5f - halfDiagonal * std::cos(edge));
+  const glm::vec3 lift = kUp * (halfDiagonal * std::sin(edge) - 0.5f);
+  transform().SetLocalPosition(movementStartPosition + along + lift);
 }
 
-void BlockBaseView::WriteFields(nlohmann::json& fields) const {
-  fields["Currency"] = currency_;
-  fields["Hp"] = hp_;
-  fields["StartHP"] = startHp_;
+void BlockBaseView::ApplyJump(float e, float s, glm::vec3 d, float jumpHeight) {
+  transform().SetLocalRotation(movementStartRotation);
+  const glm::vec3 along = d * (e * (s + 1.0f));
+  const glm::vec3 lift = glm::vec3(0, 1, 0) * (4.0f * jumpHeight * (e - e * e));
+  transform().SetLocalPosition(movementStartPosition + along + lift);
+}
+
+void BlockBaseView::DisableAnimator() {
+  if (auto* animator = gameObject().GetComponentInChildren<Animator>(true)) animator->SetEnabled(false);
+}
+
+void BlockBaseView::ShrinkAway(float seconds, bool destroyAfter) {
+  Tween shrink = BlockTweens(*this).Scale(transform(), glm::vec3(0), seconds);
+  if (destroyAfter) {
+    Handle<GameObject> object(gameObject());
+    shrink.OnComplete([object] { mg::Destroy(object.Get()); });
+  }
 }
 
 }  // namespace mg

@@ -86,6 +86,7 @@ class BlockBaseView : public HitObjectView {
   /// StartCellPosition = CellPosition.
   virtual void SetStartCellPosition();
   /// Notifies the subscribers once, switches the collider off and plays the destroy effect.
+  /// A block already destroyed is left as it is.
   virtual void Destroy(bool wasted);
   virtual void PlayDestroyEffect(bool wasted);
   /// Called when a dropped-in block lands.
@@ -100,13 +101,22 @@ class BlockBaseView : public HitObjectView {
   /// Runs and empties the destroy subscribers without destroying the block.
   void InvokeOnDestroy();
 
+  /// True once Destroy ran: the block pays nothing more and later hits and Destroy calls
+  /// change nothing.
+  bool WasDestroyed() const { return destroyed_; }
   /// A checkable reference to this block.
   Handle<BlockBaseView> GetBlockHandle() { return Handle<BlockBaseView>(this); }
 
-  void ReadFields(const nlohmann::json& fields) override;
-  void WriteFields(nlohmann::json& fields) const override;
-
  protected:
+  /// The roll of a unit cube over its leading bottom edge, from the pose of the step's start.
+  void ApplyRoll(float evaluation, float spaceJump, glm::vec3 direction);
+  /// The hop over the gap into the defence: a parabola jumpHeight high.
+  void ApplyJump(float evaluation, float spaceJump, glm::vec3 direction, float jumpHeight);
+  /// Stops the block's animation controller, if its template has one.
+  void DisableAnimator();
+  /// Shrinks the block to nothing over seconds; then destroys its object when asked.
+  void ShrinkAway(float seconds, bool destroyAfter);
+
   glm::vec3 movementStartPosition{0, 0, 0};
   glm::quat movementStartRotation{1, 0, 0, 0};
 
@@ -116,6 +126,7 @@ class BlockBaseView : public HitObjectView {
   std::int64_t startHp_ = 0;
   bool isWasted_ = false;
   bool canMove_ = true;
+  bool destroyed_ = false;
   std::unique_ptr<DestroyEvent> onDestroy_;
   PropertyChangedEvent propertyChanged_;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// Colours of the enemy blocks and of the boss.
+// Colours of the enemy blocks and of the boss. BlockColors[i] is the colour of a block
+// with at most BlockHpSteps[i] hit points; the colour after the last step serves above it.
+#include <cstdint>
 #include <vector>
 
 #include "board/config/ValueCodecs.h"
@@ -11,10 +13,12 @@ namespace mg {
 struct ColorSettingsData {
   std::vector<Color> BlockColors;
   Color BossColor;
+  std::vector<std::int64_t> BlockHpSteps;
 
   static auto Describe() {
     return mg::Fields(mg::Field("BlockColors", &ColorSettingsData::BlockColors).Tag("Header", "Blocks"),
-                      mg::Field("BossColor", &ColorSettingsData::BossColor).Tag("Header", "Boss"));
+                      mg::Field("BossColor", &ColorSettingsData::BossColor).Tag("Header", "Boss"),
+                      mg::Field("BlockHpSteps", &ColorSettingsData::BlockHpSteps).Tag("Header", "Blocks"));
   }
 };
 

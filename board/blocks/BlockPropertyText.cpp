@@ -1,0 +1,45 @@
+#include "board/blocks/BlockPropertyText.h"
+
+#include "board/blocks/BlockBaseView.h"
+#include "board/blocks/BlockFields.h"
+#include "board/blocks/BlockNumberText.h"
+#include "platform/world/WorldText.h"
+
+namespace mg {
+
+void BlockPropertyText::Awake() {
+  if (!label) label = Handle<WorldText>(GetComponent<WorldText>());
+  if (WorldText* text = label.Get()) fullFontSize_ = text->FontSize();
+  block_ = Handle<BlockBaseView>(GetComponentInParent<BlockBaseView>(true));
+  if (BlockBaseView* block = block_.Get()) block->AddPropertyChangedListener(*this, &BlockPropertyText::OnBlockPropertyChanged);
+  Refresh();
+}
+
+void BlockPropertyText::OnBlockPropertyChanged(const std::string& name) {
+  if (name == property) Refresh();
+}
+
+void BlockPropertyText::Refresh() {
+  BlockBaseView* block = block_.Get();
+  WorldText* text = label.Get();
+  if (block == nullptr || text == nullptr) return;
+  std::string value = prefix + BlockNumberText(block->BindableValue(property));
+  if (shrinkAfter > 0 && int(value.size()) > shrinkAfter) {
+    text->SetFontSize(fullFontSize_ * float(shrinkAfter + 1) / float(value.size() + 1));
+  } else if (shrinkAfter > 0) {
+    text->SetFontSize(fullFontSize_);
+  }
+  text->SetText(std::move(value));
+}
+
+void BlockPropertyText::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  reader.Read("property", property);
+  reader.Read("prefix", prefix);
+  block_fields::ReadComponent(reader, "label", label);
+  reader.Read("shrinkAfter", shrinkAfter);
+  if (!BlockBaseView::HasBindableProperty(property)) reader.Fail("property", "the name of a bindable block property");
+  reader.Finish();
+}
+
+}  // namespace mg

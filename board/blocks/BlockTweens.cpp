@@ -1,0 +1,10 @@
+#include "board/blocks/BlockTweens.h"
+
+#include "core/extensions/TweenExtensions.h"
+#include "platform/scene/Component.h"
+
+namespace mg {
+
+TweenEngine& BlockTweens(const Component&) { return Extensions::CurrentTweens(); }
+
+}  // namespace mg

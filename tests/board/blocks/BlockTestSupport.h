@@ -1,0 +1,93 @@
+#pragma once
+// A board-sized world for block tests: a scene manager with its world and tweens on a
+// stepped clock, the board camera, and the block factory wired to recording stand-ins of
+// the rewarder, the double-gems perk and the spawn slot.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/blocks/BlockComponents.h"
+#include "board/blocks/ColorSettings.h"
+#include "board/blocks/EnemyFactory.h"
+#include "board/blocks/IDefenderSpawnProvider.h"
+#include "core/services/IRewarder.h"
+#include "core/services/IStarsMultiplier.h"
+#include "platform/di/Injector.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/TestClock.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/world/CameraComponent.h"
+#include "platform/world/WorldSystem.h"
+
+namespace mg::test {
+
+class RecordingRewarder : public IRewarder {
+ public:
+  std::vector<RewardOptions> given;
+  void GiveReward(RewardOptions options) override { given.push_back(std::move(options)); }
+};
+
+class SwitchableStarsMultiplier : public IStarsMultiplier {
+ public:
+  bool active = false;
+  bool IsActive() const override { return active; }
+};
+
+class FakeSpawnSlot : public IDefenderSpawnProvider {
+ public:
+  glm::vec3 position{0, 0, -4.4f};
+  bool unlocked = false;
+  float flyDuration = 1.2f;
+  glm::vec3 GetSpawnPosition() const override { return position; }
+  bool SpawnActualUnlocked() const override { return unlocked; }
+  float KeyFlyAnimationDuration() const override { return flyDuration; }
+};
+
+class BlockFixture : public ::testing::Test {
+ protected:
+  BlockFixture() {
+    RegisterBlockComponents();
+    world.SetClock(&clock);
+    world.SetScreenSize({540, 960});
+    GameObject& eye = manager.CreateGameObject("Camera");
+    eye.transform().SetPosition({0, 19.0f, -10.6f});
+    eye.transform().SetEulerAngles({57, 0, 0});
+    camera = &eye.AddComponent<CameraComponent>();
+    colors.LoadPackaged();
+    injector.Bind<SceneManager>().ToValue(manager);
+    injector.Bind<IRewarder>().ToValue(rewarder);
+    injector.Bind<IStarsMultiplier>().ToValue(stars);
+    injector.Bind<IDefenderSpawnProvider>().ToValue(slot);
+    injector.Bind<ColorSettings>().ToValue(colors);
+    injector.Inject(factory);
+  }
+
+  /// One update of the given seconds: tweens, then the scene's updates and end of frame.
+  void Frame(double seconds = 1.0 / 60.0) {
+    clock.Frame(seconds);
+    tweens.Update(float(seconds), float(seconds));
+    manager.UpdatePass();
+    manager.LateUpdatePass();
+    manager.EndOfFrame();
+  }
+  /// Updates for that many seconds at 60 a second.
+  void Run(double seconds) {
+    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) Frame();
+  }
+
+  SceneManager manager;
+  Scene& scene = manager.CreateScene("Board");
+  WorldSystem& world = WorldSystem::Of(manager);
+  TestClock clock;
+  TweenEngine tweens;
+  CameraComponent* camera = nullptr;
+  Injector injector;
+  RecordingRewarder rewarder;
+  SwitchableStarsMultiplier stars;
+  FakeSpawnSlot slot;
+  ColorSettings colors;
+  EnemyFactory factory;
+};
+
+}  // namespace mg::test
