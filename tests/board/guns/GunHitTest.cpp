@@ -29,7 +29,7 @@ class GunHits : public ::testing::TestWithParam<int> {
     gun.SetDamage(damage, 1);
     return gun;
   }
-  /// Fires and runs until the turn is over; the results handed to onDamageDealed.
+  /// Fires and runs until the turn is over; the results handed to onDamageDealt.
   std::vector<DamageReceivedData> FireAndWait(GunBaseView& gun) {
     std::vector<DamageReceivedData> dealt;
     Task<void> fire = gun.Fire([&](const DamageReceivedData& data) { dealt.push_back(data); }, nullptr);
