@@ -12,7 +12,7 @@
 #include "core/windows/WindowTexts.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
-#include "platform/services/FileLocalNotifications.h"
+#include "platform/external/FileLocalNotifications.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/time/IClock.h"
 #include "services/config/RemoteConfiguration.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/scenes/LoadingTipView.h"
+#include "core/scenes/ILoadingTips.h"
 #include "platform/random/IRandomSource.h"
 
 namespace mg {

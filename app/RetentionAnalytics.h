@@ -2,7 +2,7 @@
 // The retention event goes out through the analytics hub like every game event.
 #include <string_view>
 
-#include "core/services/IAnalytics.h"
+#include "core/contracts/IAnalyticsEventTracker.h"
 #include "platform/di/Inject.h"
 #include "services/notifications/IRetentionAnalytics.h"
 

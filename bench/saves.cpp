@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicSignals.h"
 #include <lz4.h>
 
@@ -20,7 +21,7 @@
 #include "platform/di/Injector.h"
 #include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 #include "services/saves/SaveInjector.h"
 #include "services/saves/SavePacker.h"

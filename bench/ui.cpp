@@ -6,11 +6,11 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {

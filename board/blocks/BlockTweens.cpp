@@ -1,6 +1,6 @@
 #include "board/blocks/BlockTweens.h"
 
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/scene/Component.h"
 
 namespace mg {

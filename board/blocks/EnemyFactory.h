@@ -14,8 +14,8 @@
 
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/IDefenderSpawnProvider.h"
-#include "core/services/IRewarder.h"
-#include "core/services/IStarsMultiplier.h"
+#include "core/contracts/IRewarder.h"
+#include "core/contracts/IStarsMultiplier.h"
 #include "platform/di/Inject.h"
 #include "platform/di/LazyInject.h"
 #include "platform/scene/Handle.h"

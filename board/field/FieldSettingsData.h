@@ -4,14 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "board/config/AnimationCurve.h"
+#include "board/config/AnimationCurveCodec.h"
 #include "board/field/FieldModel.h"
 #include "platform/reflect/Field.h"
 
 namespace mg {
 
 /// Timings of the enemy field, shared by every layout.
-struct EmenyFieldAnimationParameters {
+struct EnemyFieldAnimationParameters {
   float moveDuration = 1;
   float lineMovementDelay = 0.3f;
   float enemySpawnDuration = 0.5f;
@@ -35,7 +35,7 @@ struct EmenyFieldAnimationParameters {
   float BossWaypointAnimationDelay() const { return bossWaypointAnimationDelay; }
 
   static auto Describe() {
-    using P = EmenyFieldAnimationParameters;
+    using P = EnemyFieldAnimationParameters;
     return mg::Fields(mg::Field("moveDuration", &P::moveDuration), mg::Field("lineMovementDelay", &P::lineMovementDelay),
                       mg::Field("enemySpawnDuration", &P::enemySpawnDuration),
                       mg::Field("horizontalMovementDelay", &P::horizontalMovementDelay),
@@ -52,7 +52,7 @@ struct EmenyFieldAnimationParameters {
 
 class FieldSettingsData {
  public:
-  EmenyFieldAnimationParameters animationParameters;
+  EnemyFieldAnimationParameters animationParameters;
   /// The layouts; at least one, the first being the fallback.
   std::vector<FieldModel> data;
 

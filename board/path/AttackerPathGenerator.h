@@ -14,8 +14,8 @@ class AttackerPathGenerator {
  public:
   static constexpr int minPathLength = 6;
   static constexpr int fieldWidth = 7;
-  static constexpr int minSegmentLegth = 1;
-  static constexpr int maxSegmentLegth = 4;
+  static constexpr int minSegmentLength = 1;
+  static constexpr int maxSegmentLength = 4;
 
   /// Draws from `random`, which must outlive the generator.
   explicit AttackerPathGenerator(IBoardRandom& random) : random(random) {}

@@ -68,7 +68,7 @@ class ClearLevelSignal : public Signal<> {};
 class BlockDestroyedSignal : public Signal<Handle<BlockBaseView>> {};
 /// A block left the field, whatever removed it.
 class BlockDestroyed : public Signal<Handle<BlockBaseView>> {};
-class MakeRewindSingal : public Signal<> {};
+class MakeRewindSignal : public Signal<> {};
 class MakeSaveAfterAbilityUsed : public Signal<> {};
 class AbilityUsed : public Signal<UseAbilityInfo> {};
 

@@ -10,8 +10,12 @@
 #include "board/random/IBoardRandom.h"
 #include "board/waves/Attacker.h"
 #include "board/waves/AttackersSpawnerConfig.h"
-#include "board/waves/FixedSpawners.h"
+#include "board/waves/CheckersSpawner.h"
+#include "board/waves/ColumnSpawner.h"
+#include "board/waves/GemsLineSpawner.h"
+#include "board/waves/GemsLineWithoutKeysSpawner.h"
 #include "board/waves/ITutorialProgress.h"
+#include "board/waves/TutorialSpawner.h"
 
 namespace mg {
 

@@ -8,6 +8,7 @@
 #include "core/scenes/InitialSplash.h"
 #include "core/scenes/SceneNames.h"
 #include "core/scenes/SplashScene.h"
+#include "core/scenes/StartSceneLoader.h"
 #include "platform/signals/ScopedConnection.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "core/components/AutoDestroyer.h"
 
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"

@@ -1,9 +1,9 @@
 #include "core/components/CopySize.h"
 
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -10,7 +10,7 @@
 #include "core/components/ToggleGroupWithEvents.h"
 #include "core/components/VersionIndicator.h"
 #include "core/components/WanderAround.h"
-#include "core/platform/TemplateProxy.h"
+#include "core/components/TemplateProxy.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mg {

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -1,10 +1,10 @@
 #include "core/components/QuickHidingButton.h"
 
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -5,8 +5,8 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiFields.h"
 #include "platform/ui/UiSystem.h"
 

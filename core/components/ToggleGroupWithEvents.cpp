@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -8,7 +8,7 @@
 
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 
 namespace mg {
 

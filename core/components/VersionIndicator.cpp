@@ -1,7 +1,7 @@
 #include "core/components/VersionIndicator.h"
 
-#include "core/platform/AppInfo.h"
-#include "platform/ui/Text.h"
+#include "core/device/AppInfo.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace mg {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/config/ConfigurableProvider.h"
+#include "core/config/IConfigurableProvider.h"
 #include "core/installers/DebugAction.h"
 #include "core/installers/HotKeyActionsHolder.h"
 #include "core/installers/IAddonInstaller.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <vector>
 
 #include "core/format/TimeSpan.h"
 #include "core/installers/Priority.h"
@@ -17,13 +16,6 @@ class ISaveable {
   virtual void PrepareInitial() = 0;
   /// Runs after the record was loaded.
   virtual void OnPostLoad(TimeSpan timeSinceSave, std::chrono::system_clock::time_point utcNow) = 0;
-};
-
-/// The saveable components, in load order.
-class ISaveablesProvider {
- public:
-  virtual ~ISaveablesProvider() = default;
-  virtual std::vector<ISaveable*> Saveables() const = 0;
 };
 
 }  // namespace mg

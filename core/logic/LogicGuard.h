@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/logic/ISaveable.h"
+#include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicComponent.h"
 #include "core/logic/LogicSignals.h"
 #include "platform/async/Task.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/logic/LogicGuard.h"
-#include "core/services/ISaveScheduler.h"
+#include "core/contracts/ISaveScheduler.h"
 #include "platform/signals/Command.h"
 
 namespace mg {

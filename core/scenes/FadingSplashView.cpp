@@ -6,8 +6,8 @@
 #include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -1,9 +1,7 @@
 #include "core/scenes/InitialSplash.h"
 
-#include "core/context/AppRoot.h"
 #include "core/scenes/SceneNames.h"
 #include "platform/async/RoutineRunner.h"
-#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 
 namespace mg {
@@ -19,12 +17,5 @@ Routine LoadLoader(SceneManager* scenes) {
 }  // namespace
 
 void InitialSplash::Start() { host_.routines->Start(GetLifetime().Watch(), LoadLoader(&Manager())); }
-
-void StartSceneLoader::Awake() {
-  if (AppRoot::Inited()) return;
-  // The text names the old first scene; what it loads is the splash, which starts everything.
-  LogWarning("AppRoot has not initialized yet, loading Loader");
-  Manager().LoadSceneAsync(scenes::Splash, LoadSceneMode::Single);
-}
 
 }  // namespace mg

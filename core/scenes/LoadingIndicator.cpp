@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/CsFormat.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/widgets/Slider.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -5,7 +5,7 @@
 #include "platform/di/Injector.h"
 #include "platform/host/Host.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

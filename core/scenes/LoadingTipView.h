@@ -3,22 +3,15 @@
 // application binds as ILoadingTips (the text table, once it is loaded); without one
 // the line stays empty. Layout field: "text" (path of the Text; default its own object).
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/context/ContextView.h"
+#include "core/scenes/ILoadingTips.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
 
 class Text;
-
-class ILoadingTips {
- public:
-  virtual ~ILoadingTips() = default;
-  /// One tip to show (empty: there are none), or nullopt while the texts are not loaded yet.
-  virtual std::optional<std::string> PickTip() = 0;
-};
 
 class LoadingTipView : public ContextView {
  public:

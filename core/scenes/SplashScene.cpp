@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "core/scenes/FadingSplashView.h"
+#include "core/scenes/GameView.h"
 #include "core/scenes/InitialSplash.h"
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/LoadingTipView.h"
-#include "core/scenes/SceneViews.h"
+#include "core/scenes/MenuView.h"
+#include "core/scenes/NoSaveIndicator.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "core/startup/CheckForUpdatesCommand.h"
 
-#include "core/windows/CoreWindows.h"
+#include "core/windows/UpdateAvailableWindow.h"
 
 namespace mg {
 

@@ -13,10 +13,4 @@ class IStoreVersionSource {
   virtual void FetchLatestVersion(std::function<void(std::optional<std::string>)> done) = 0;
 };
 
-/// The desktop build has no store to ask: it always answers none, at once.
-class NoStoreVersionSource : public IStoreVersionSource {
- public:
-  void FetchLatestVersion(std::function<void(std::optional<std::string>)> done) override { done(std::nullopt); }
-};
-
 }  // namespace mg

@@ -2,7 +2,7 @@
 #include "core/startup/InternetAvailabilityChanged.h"
 #include "platform/di/Inject.h"
 #include "platform/lifetime/Lifetime.h"
-#include "platform/services/IReachabilityVerifier.h"
+#include "platform/external/IReachabilityVerifier.h"
 
 namespace mg {
 

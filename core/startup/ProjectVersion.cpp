@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/platform/AppInfo.h"
+#include "core/device/AppInfo.h"
 #include "platform/storage/PreferencesStore.h"
 
 namespace mg {

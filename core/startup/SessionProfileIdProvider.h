@@ -2,7 +2,7 @@
 // The profile id support mail carries: the session's id.
 #include <string>
 
-#include "core/platform/IProfileIdProvider.h"
+#include "core/device/IProfileIdProvider.h"
 #include "core/startup/SessionData.h"
 #include "platform/di/Inject.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/platform/ExtendedVersion.h"
+#include "core/device/ExtendedVersion.h"
 #include "core/startup/ProjectVersion.h"
 #include "platform/log/Log.h"
 

@@ -5,7 +5,7 @@
 #include "core/windows/CanvasGroupFade.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 
 namespace mg {
 

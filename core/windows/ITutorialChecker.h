@@ -10,10 +10,4 @@ class ITutorialChecker {
   virtual bool IsAnyTutorialRunning() const = 0;
 };
 
-/// The answer while the game has no tutorial module bound: no tutorial is ever running.
-class NoTutorialChecker final : public ITutorialChecker {
- public:
-  bool IsAnyTutorialRunning() const override { return false; }
-};
-
 }  // namespace mg

@@ -4,7 +4,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -33,18 +33,4 @@ class SlideFader : public UiFader {
   void Awake() override;
 };
 
-/// Slides along the local y axis (in from below).
-class BottomUpFader : public SlideFader {
- protected:
-  int Axis() const override { return 1; }
-  float Direction() const override { return 1; }  // y down: +delta is below
-};
-
-/// Slides along the local x axis (in from the left).
-class RightLeftFader : public SlideFader {
- protected:
-  int Axis() const override { return 0; }
-  float Direction() const override { return -1; }
-};
-
 }  // namespace mg

@@ -1,8 +1,8 @@
 #include "core/windows/UiBackground.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace mg {
 

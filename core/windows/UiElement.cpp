@@ -4,8 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/CsFormat.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg::windows {
 

@@ -16,11 +16,4 @@ class UiFader : public Component {
   virtual void FadeOut(std::function<void()> onFinished) = 0;
 };
 
-/// No animation: both calls report at once, inside the call.
-class DefaultFader : public UiFader {
- public:
-  void FadeIn(std::function<void()> onFinished) override;
-  void FadeOut(std::function<void()> onFinished) override;
-};
-
 }  // namespace mg

@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/windows/DefaultFader.h"
 #include "core/windows/WindowTexts.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/DataContext.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

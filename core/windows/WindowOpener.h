@@ -5,7 +5,7 @@
 
 #include "core/context/ContextView.h"
 #include "core/windows/UiBuilder.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 namespace mg {
 

@@ -1,13 +1,9 @@
 #pragma once
 #include <vector>
 
-namespace mg {
+#include "core/windows/IOpener.h"
 
-/// Marker of whatever opened a window.
-class IOpener {
- public:
-  virtual ~IOpener() = default;
-};
+namespace mg {
 
 /// A stack of window openers (kept for the modules that record them).
 class WindowStack {

@@ -1,7 +1,7 @@
 #include "core/windows/WindowTexts.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace mg {
 

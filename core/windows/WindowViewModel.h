@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/ui/ViewModel.h"
+#include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
 

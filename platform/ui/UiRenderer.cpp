@@ -7,8 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace mg {

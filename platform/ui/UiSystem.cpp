@@ -4,13 +4,13 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiLayout.h"
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/widgets/RectMask.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/UiLayout.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace mg {

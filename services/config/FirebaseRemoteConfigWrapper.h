@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/services/RemoteConfigService.h"
+#include "platform/external/RemoteConfigService.h"
 #include "services/config/IConfigServiceWrapper.h"
 
 namespace mg {

@@ -4,8 +4,8 @@
 
 #include "core/config/FetcherOrigin.h"
 #include "core/config/IConfigTypeFiller.h"
-#include "core/startup/StartupCommands.h"
-#include "platform/services/RemoteConfigHttpSource.h"
+#include "core/startup/ApplyFetchedConfigsCommand.h"
+#include "platform/external/RemoteConfigHttpSource.h"
 #include "services/config/BackedUpConfigApplier.h"
 #include "services/config/ConfigFetcher.h"
 #include "services/config/ConfigTypeFiller.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/di/Injector.h"
-#include "platform/services/RemoteConfigService.h"
+#include "platform/external/RemoteConfigService.h"
 
 namespace mg {
 

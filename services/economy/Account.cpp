@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/MoneyFactory.h"
 
 namespace mg {
 

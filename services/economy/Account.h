@@ -2,7 +2,7 @@
 // One balance: a currency, its amount and the total ever spent from it.
 #include <memory>
 
-#include "core/services/Money.h"
+#include "core/contracts/Money.h"
 #include "platform/di/Inject.h"
 #include "services/economy/WalletSaveData.h"
 #include "services/economy/WalletSignals.h"

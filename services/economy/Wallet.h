@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/services/IWallet.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/IWallet.h"
+#include "core/contracts/MoneyFactory.h"
 #include "services/economy/Account.h"
 #include "services/economy/WalletConfig.h"
 #include "services/economy/WalletSaveData.h"

@@ -1,6 +1,6 @@
 #include "services/economy/WalletInstaller.h"
 
-#include "core/services/BuyMoreCurrency.h"
+#include "core/contracts/BuyMoreCurrency.h"
 #include "services/economy/Account.h"
 #include "services/economy/WalletConfig.h"
 #include "services/economy/WalletSaveData.h"

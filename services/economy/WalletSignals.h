@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/services/Amount.h"
-#include "core/services/CurrencyType.h"
+#include "core/contracts/Amount.h"
+#include "core/contracts/CurrencyType.h"
 #include "platform/signals/Signal.h"
 
 namespace mg {

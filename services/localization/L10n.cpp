@@ -8,6 +8,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/text/Utf8.h"
 #include "services/localization/Localization.h"
+#include "services/localization/MemoryLanguageStore.h"
 
 namespace mg {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/di/Injector.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiFields.h"
 #include "services/localization/L10n.h"
 

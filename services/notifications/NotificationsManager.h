@@ -2,9 +2,9 @@
 // The game's side of the local-notification service: one high-importance channel
 // for the retention reminders, every notification in one group.
 #include "platform/di/Inject.h"
-#include "platform/services/ILocalNotifications.h"
+#include "platform/external/ILocalNotifications.h"
 #include "platform/time/IClock.h"
-#include "core/services/INotifications.h"
+#include "core/contracts/INotifications.h"
 
 namespace mg {
 

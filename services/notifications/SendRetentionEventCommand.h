@@ -35,10 +35,4 @@ class SendRetentionEventCommand : public Command {
   static std::optional<UtcTime> ParseInvariant(std::string_view text);
 };
 
-/// The empty step kept in the game-scene sequence's place for the player id.
-class SendPlayerIdCommand : public Command {
- public:
-  void Execute() override {}
-};
-
 }  // namespace mg

@@ -3,7 +3,7 @@
 // from now, in the current language.
 #include "platform/di/Inject.h"
 #include "platform/signals/Command.h"
-#include "core/services/INotifications.h"
+#include "core/contracts/INotifications.h"
 
 namespace mg {
 

@@ -42,7 +42,7 @@ void SaveScheduler::CheckForSave() {
 
 void SaveScheduler::PerformSave(std::shared_ptr<Transaction> transaction) {
   if (IsBlocked()) {
-    if (transaction) transaction->CompleteSuccessfuly();
+    if (transaction) transaction->CompleteSuccessfully();
     return;
   }
   auto save = saver->CreateSave();

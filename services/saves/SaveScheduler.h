@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/services/ISaveScheduler.h"
+#include "core/contracts/ISaveScheduler.h"
 #include "platform/di/Inject.h"
 #include "platform/lifetime/Lifetime.h"
 #include "services/saves/SaveSignals.h"

@@ -28,7 +28,7 @@ constexpr auto DescribeEnum(SaveBlockingContext) {
 /// How one save write ended. Completed once, on the main thread.
 class Transaction {
  public:
-  void CompleteSuccessfuly() { Complete(true); }
+  void CompleteSuccessfully() { Complete(true); }
   void CompleteWithError() { Complete(false); }
   bool IsCompleted() const { return completed_; }
   /// The outcome; read only after completion (std::logic_error before).

@@ -71,7 +71,7 @@ void SaveWriteQueue::Pump() {
     }
     if (slot.transaction && !slot.transaction->IsCompleted()) {
       if (ok)
-        slot.transaction->CompleteSuccessfuly();
+        slot.transaction->CompleteSuccessfully();
       else
         slot.transaction->CompleteWithError();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logic/ISaveablesProvider.h"
 #include "platform/di/Inject.h"
 #include "platform/time/IClock.h"
 #include "services/saves/SaveInjector.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 ParseResult Parse(std::vector<const char*> args) {
@@ -79,4 +79,4 @@ TEST(AppOptions, HelpExitsCleanly) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -15,7 +15,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "services/config/RemoteConfiguration.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
@@ -51,4 +51,4 @@ TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

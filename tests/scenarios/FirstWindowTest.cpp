@@ -6,12 +6,12 @@
 #include "core/windows/UiBuilder.h"
 #include "core/windows/UiRoot.h"
 #include "platform/input/Key.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "ui/menus/StartGameWindow.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class FirstWindow : public Scenario {
@@ -102,4 +102,4 @@ TEST_F(FirstWindow, ItsButtonsSayTheirModeIsNotThereYetAndLeaveTheMenuOpen) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

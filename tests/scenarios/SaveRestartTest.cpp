@@ -11,23 +11,24 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/Currencies.h"
-#include "core/services/IWallet.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/IWallet.h"
+#include "core/contracts/MoneyExt.h"
+#include "core/contracts/MoneyFactory.h"
 #include "platform/log/Log.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveSignals.h"
 #include "services/saves/SaveWriteQueue.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 /// Upper bound on the frames a step may take; packing runs on a worker, so a write lands a few
 /// frames after its save was taken.
 constexpr int kFrameLimit = 100000;
 
-class SaveRestart : public testing::Scenario {
+class SaveRestart : public Scenario {
  protected:
   /// Frames until `count` saves have been written in this run.
   bool RunUntilWritten(std::uint64_t count) {
@@ -129,4 +130,4 @@ TEST_F(SaveRestart, AnUnreadableSaveIsKeptAsideAndTheNextSaveReplacesIt) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -18,7 +18,7 @@
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 class Scenario : public ::testing::Test {
  protected:
@@ -81,4 +81,4 @@ class Scenario : public ::testing::Test {
   LogCapture log;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -8,21 +8,21 @@
 
 #include "core/icons/DefaultIcons.h"
 #include "core/icons/Icons.h"
-#include "core/platform/AppInfo.h"
-#include "core/platform/ContactSupportRequest.h"
-#include "core/platform/IProfileIdProvider.h"
-#include "core/platform/Platform.h"
+#include "core/device/AppInfo.h"
+#include "core/device/ContactSupportRequest.h"
+#include "core/device/IProfileIdProvider.h"
+#include "core/device/Platform.h"
 #include "core/settings/AppSettings.h"
 #include "core/sounds/Sounds.h"
 #include "core/startup/ProjectVersion.h"
 #include "core/startup/SessionData.h"
 #include "platform/audio/IAudio.h"
-#include "platform/services/UrlOpener.h"
+#include "platform/external/UrlOpener.h"
 #include "services/localization/L10n.h"
-#include "core/services/INotifications.h"
+#include "core/contracts/INotifications.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class RecordingUrlOpener : public IUrlOpener {
@@ -95,4 +95,4 @@ TEST_F(Scenario, AChosenLanguageOutlivesTheRunAndWinsOverTheDevicesLanguage) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

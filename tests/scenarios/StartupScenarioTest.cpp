@@ -14,12 +14,12 @@
 #include "core/startup/LocallySavedData.h"
 #include "core/startup/ResettableDeviceId.h"
 #include "platform/reflect/IsoTime.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/widgets/Slider.h"
 #include "services/localization/L10n.h"
 #include "tests/scenarios/ScenarioFixture.h"
 #include "TrickleHttpServer.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -202,4 +202,4 @@ TEST(Executable, AHeadlessRunWritesAScreenshot) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

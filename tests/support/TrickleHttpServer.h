@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-namespace mg::testing {
+namespace mg::test {
 
 class TrickleHttpServer {
  public:
@@ -138,4 +138,4 @@ class TrickleHttpServer {
   bool stopping_ = false;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

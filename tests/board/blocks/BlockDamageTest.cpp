@@ -12,8 +12,8 @@
 #include "board/blocks/KeyBlockView.h"
 #include "board/blocks/WallHitObjectView.h"
 #include "board/blocks/WorldCanvasText.h"
-#include "core/services/Currencies.h"
-#include "core/services/CurrencyReward.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/CurrencyReward.h"
 #include "platform/scene/physics/Collider.h"
 #include "platform/world/WorldText.h"
 

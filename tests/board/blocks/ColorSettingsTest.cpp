@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Relative luminance of a colour (sRGB), as contrast ratios use it.
@@ -46,4 +46,4 @@ TEST(ColorSettings, AMissingAssetLeavesNoData) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,7 +12,7 @@
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(BoardConfigDescriptions, EveryPropertyCarriesItsKeyAndHasAPackagedDefault) {
@@ -97,4 +97,4 @@ TEST(BoardConfigDescriptions, ANullValueIsRefusedRatherThanTakenAsEmpty) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "board/config/AnimationCurve.h"
+#include "board/config/AnimationCurveCodec.h"
 #include "platform/reflect/JsonReflect.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(ColorJson, ReadsHexTextAndComponentObjects) {
@@ -77,4 +77,4 @@ TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingMembersAreZero) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

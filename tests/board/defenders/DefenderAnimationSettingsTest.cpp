@@ -11,7 +11,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(DefenderAnimationSettings, PackagedAssetIsSnappyAndItsCurvesLandWhereTheMovesNeed) {
@@ -65,4 +65,4 @@ TEST(DefenderAnimationSettings, AMissingAssetIsReportedAndABadValueKeepsItsDefau
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

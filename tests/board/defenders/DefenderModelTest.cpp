@@ -5,7 +5,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Type = DefenderModel::DefenderType;
@@ -90,4 +90,4 @@ TEST(DefenderModel, BadSnapshotRecordsAreClampedOrRefused) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 DefenderViewConfig WithRows(std::vector<SingleDefenderModel> rows) {
@@ -108,4 +108,4 @@ TEST(DefenderViewConfig, PackagedDefaultsAreAPlayableDoublingTable) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

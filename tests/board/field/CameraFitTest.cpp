@@ -6,7 +6,7 @@
 #include "board/field/FieldSettings.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // A camera tilted 55° down toward the board, as the game scene sets it.
@@ -98,4 +98,4 @@ TEST(CameraFit, DegenerateCameraStaysWhereItIsAndLogs) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

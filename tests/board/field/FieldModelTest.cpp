@@ -6,7 +6,7 @@
 #include "board/field/FieldSettingsData.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 FieldModel Layout(int w, int d, int e, glm::vec2 space, float g) {
@@ -146,4 +146,4 @@ TEST(FieldSettingsData, ReadsTimingsAndMissingMembersKeepTheirDefaults) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -6,7 +6,7 @@
 #include "board/random/SeededBoardRandom.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Dir = BossMoveDirection;
@@ -141,4 +141,4 @@ TEST(BossMoveDirection, OppositesAreATableNotANegation) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

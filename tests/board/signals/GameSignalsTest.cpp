@@ -4,7 +4,7 @@
 
 #include "platform/lifetime/Lifetime.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class Listener : public LifetimeOwner {
@@ -76,4 +76,4 @@ TEST(GameSignals, PayloadRecords) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

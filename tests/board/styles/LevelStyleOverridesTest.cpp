@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(LevelStyleOverrides, ThePackagedOrderLoadsCleanly) {
@@ -46,4 +46,4 @@ TEST(LevelStyleOverrides, AnOrderWithoutIdsIsRefusedAndTheHeldOneKept) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,7 +5,7 @@
 #include "board/random/SeededBoardRandom.h"
 #include "platform/random/RandomSource.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(BoardRandom, DrawsStayInTheirRangeAndReplayFromASeed) {
@@ -28,4 +28,4 @@ TEST(BoardRandom, DrawsStayInTheirRangeAndReplayFromASeed) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

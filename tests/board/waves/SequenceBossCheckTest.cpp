@@ -3,7 +3,7 @@
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 const char* kSequences = R"({"Sequences": [
@@ -53,4 +53,4 @@ TEST(SpawnerSequenceBossCheck, ThePackagedDefaultsPassTheCheck) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(AttackersSpawnerConfig, PackagedDefaultsLoadCleanlyAndCoverEverySequence) {
@@ -94,4 +94,4 @@ TEST(AttackersSpawnerConfig, MissingDefaultsAreReportedPerKey) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

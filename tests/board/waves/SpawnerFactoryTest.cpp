@@ -13,7 +13,7 @@
 #include "board/waves/SingleAttackerSpawner.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class FixedTutorial final : public ITutorialProgress {
@@ -205,4 +205,4 @@ TEST(AttackersSpawnerFactory, SameSeedSameWaves) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,15 +5,19 @@
 #include "../ScriptedBoardRandom.h"
 #include "board/random/SeededBoardRandom.h"
 #include "board/waves/BossSpawner.h"
+#include "board/waves/CheckersSpawner.h"
+#include "board/waves/ColumnSpawner.h"
 #include "board/waves/DefaultSpawner.h"
 #include "board/waves/DenseSpawner.h"
-#include "board/waves/FixedSpawners.h"
+#include "board/waves/GemsLineSpawner.h"
+#include "board/waves/GemsLineWithoutKeysSpawner.h"
 #include "board/waves/MegabossSpawner.h"
 #include "board/waves/SingleAttackerSpawner.h"
+#include "board/waves/TutorialSpawner.h"
 #include "board/waves/WaveMath.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::ScriptedBoardRandom;
@@ -336,4 +340,4 @@ TEST(Coordinates, EqualityHashAndMoveDown) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

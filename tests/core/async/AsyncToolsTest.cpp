@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Marks {
@@ -247,4 +247,4 @@ TEST(AsyncToolsStoppedTest, WaitsNeedTheToolsStarted) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

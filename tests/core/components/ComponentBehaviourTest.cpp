@@ -18,15 +18,15 @@
 #include "core/components/SecondaryCamera.h"
 #include "core/components/VersionIndicator.h"
 #include "core/components/WanderAround.h"
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/tween/TweenEngine.h"
-#include "core/platform/AppInfo.h"
+#include "core/device/AppInfo.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ComponentBehaviour : public test::HostFixture {
@@ -288,4 +288,4 @@ TEST(SmallValues, AutoStopWatchLogsTheWholeMillisecondsOnce) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,8 +9,8 @@
 #include "platform/host/Host.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlHostBackend.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg::test {
 

@@ -3,7 +3,7 @@
 #include "HostFixture.h"
 #include "core/components/SafeAreaScaler.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class SafeAreaTest : public test::HostFixture {};
@@ -104,4 +104,4 @@ TEST_F(SafeAreaTest, DebugBuildsCanSimulateANotchedPhone) {
 #endif
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

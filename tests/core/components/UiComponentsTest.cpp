@@ -15,8 +15,8 @@
 #include "core/components/EnableSwitcher.h"
 #include "core/components/QuickHidingButton.h"
 #include "core/components/WanderAround.h"
-#include "core/platform/AppInfo.h"
-#include "platform/ui/Text.h"
+#include "core/device/AppInfo.h"
+#include "platform/ui/widgets/Text.h"
 #include "core/components/LockableScrollRect.h"
 #include "core/components/ToggleGroupWithEvents.h"
 #include "core/components/UiSettings.h"
@@ -26,11 +26,11 @@
 #include "platform/log/Log.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Toggle.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -249,9 +249,9 @@ TEST(UiSettingsAsset, ThePackagedAssetHasBothColours) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ComponentTemplates : public test::HostFixture {};
@@ -314,4 +314,4 @@ TEST_F(ComponentTemplates, TemplatesCarryTheComponentsWithTheirFields) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

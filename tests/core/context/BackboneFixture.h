@@ -23,7 +23,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/time/TestClock.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 /// A fetcher whose fetch ends when the test says so.
 class ManualFetcher : public IConfigFetcher {
@@ -118,4 +118,4 @@ class Backbone : public ::testing::Test {
   LogCapture log;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -5,11 +5,12 @@
 #include "core/logic/GameStartedAwaiter.h"
 #include "core/logic/LogicComponent.h"
 #include "core/logic/LogicGuard.h"
-#include "core/services/Currencies.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyExt.h"
+#include "core/contracts/MoneyFactory.h"
 #include "tests/core/context/BackboneFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 using Records = std::vector<std::string>;
@@ -265,4 +266,4 @@ TEST_F(Backbone, QuitIsLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

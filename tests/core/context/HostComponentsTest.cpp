@@ -9,7 +9,6 @@
 #include "core/context/CoroutinerContextView.h"
 #include "core/context/InjectableView.h"
 #include "core/context/PauseTracker.h"
-#include "core/context/ProcessContainer.h"
 #include "core/context/WaitFrameCommand.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/di/LazyInject.h"
@@ -19,7 +18,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Listener : LifetimeOwner {
@@ -102,28 +101,6 @@ TEST(ConcurrentEvent, AListenerAddedWhileRaisingIsFirstCalledByTheNextRaise) {
   EXPECT_EQ(inner, 0);
   event.Raise();
   EXPECT_EQ(inner, 1);
-}
-
-class Charger : public ProcessContainer {
- public:
-  std::optional<glm::vec3> Anchor() const override { return glm::vec3(1, 2, 3); }
-  float ProcessCompleteness() const override { return 0.5f; }
-  void Run(bool running) { OnStateChange(running); }
-};
-
-TEST(ProcessContainer, TellsItsListenersWhenItsProcessStartsAndStops) {
-  SceneManager scenes;
-  scenes.CreateScene("Game");
-  auto& charger = scenes.CreateGameObject("Charger").AddComponent<Charger>();
-  Listener listener;
-  charger.ProcessStateChanged().Subscribe(listener.GetLifetime().Watch(), [&](bool running) {
-    listener.heard.push_back(running ? "started" : "stopped");
-  });
-  charger.Run(true);
-  charger.Run(false);
-  EXPECT_EQ(listener.heard, (std::vector<std::string>{"started", "stopped"}));
-  const IFolowee& followed = charger;
-  EXPECT_EQ(followed.Anchor(), glm::vec3(1, 2, 3));
 }
 
 // ---- WaitFrameCommand -------------------------------------------------------
@@ -287,4 +264,4 @@ TEST_F(InjectableViewTest, AViewThatIsNotItsKeyTypeFailsToStartAndBindsNothing) 
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "core/debug/HostLogger.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct RecordingLogger : ILogger {
@@ -100,4 +100,4 @@ TEST(DebugLineTest, DrawsOnlyThroughASetDrawer) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 
 #include "core/format/TextExtensions.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(ShortNumber, CountsAndDamageTable) {
@@ -105,4 +105,4 @@ TEST(ShortNumber, RoundHalfEven) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

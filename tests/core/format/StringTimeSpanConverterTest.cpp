@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,4 +47,4 @@ TEST(StringTimeSpanConverter, ReadJsonNeverThrows) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

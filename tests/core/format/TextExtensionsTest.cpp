@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
-
+namespace mg::test {
 enum class Fruit { None = 0, Apple = 1, Pear = 2, Plum = 4 };
+}  // namespace mg::test
+
+// The enum's names are a specialisation, which must live beside the template.
 template <>
-struct EnumNames<Fruit> {
+struct mg::EnumNames<mg::test::Fruit> {
+  using Fruit = mg::test::Fruit;
   static constexpr std::pair<std::string_view, Fruit> Table[] = {
       {"None", Fruit::None}, {"Apple", Fruit::Apple}, {"Pear", Fruit::Pear}, {"Plum", Fruit::Plum}};
 };
 
+namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -93,4 +97,4 @@ TEST(TryParseEnum, NamesNumbersAndFailures) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct BadgeIcons {
@@ -59,4 +59,4 @@ TEST_F(IconsTest, RegisteringTwiceKeepsBothAndTheFirstAnswers) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

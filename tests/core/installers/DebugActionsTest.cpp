@@ -8,7 +8,7 @@
 #include "core/installers/HotKeyActionsHolder.h"
 #include "core/installers/MouseClickAction.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ReloadKey : public HotKeyAction {
@@ -83,5 +83,5 @@ TEST_F(DebugActionsTest, AClickWithoutKeysAlwaysCountsAndWithKeysOnlyWhileOneIsH
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test
 #endif

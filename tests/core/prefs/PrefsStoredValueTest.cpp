@@ -10,7 +10,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 enum class Difficulty { Easy, Medium, Hard };
@@ -147,4 +147,4 @@ TEST_F(PrefsStoredValueTest, ListenerCanBeLeftOut) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

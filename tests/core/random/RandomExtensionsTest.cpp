@@ -11,11 +11,9 @@
 #include "platform/random/RandomSource.h"
 #include "ScriptedRandom.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
-using testing::ScriptedGenerator;
-using testing::ScriptedSource;
 
 TEST(Randomize, AmountIsClamped) {
   ScriptedSource source;
@@ -131,4 +129,4 @@ TEST(RandomNameGenerator, PicksNonEmptyLines) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

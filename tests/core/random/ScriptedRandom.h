@@ -6,7 +6,7 @@
 
 #include "platform/random/IRandomSource.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 class ScriptedGenerator : public IRandomGenerator {
  public:
@@ -77,4 +77,4 @@ inline std::unique_ptr<IRandomGenerator> ScriptedSource::NewGenerator() {
   return std::make_unique<OneDrawGenerator>(*this);
 }
 
-}  // namespace mg::testing
+}  // namespace mg::test

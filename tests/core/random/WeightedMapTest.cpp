@@ -9,10 +9,9 @@
 #include "platform/random/RandomSource.h"
 #include "ScriptedRandom.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
-using testing::ScriptedGenerator;
 
 TEST(WeightedMap, DrawPicksTheEntryHoldingIt) {
   auto rnd = std::make_shared<ScriptedGenerator>();
@@ -148,4 +147,4 @@ TEST(RandomPicker, NothingLeftIsAnErrorNotAHang) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/scenes/LoadingIndicator.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Slider.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 TEST(LoadingIndicatorValue, EachStageFillsItsShareAfterTheEarlierOnes) {
@@ -109,4 +109,4 @@ TEST_F(LoadingIndicatorTest, ReportsAfterTheBarIsGoneReachNobody) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -4,11 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/scenes/SceneCommands.h"
+#include "core/app/QuitCommand.h"
+#include "core/scenes/RemoveSplashCommand.h"
 #include "core/scenes/SceneNames.h"
+#include "core/scenes/ShowSplashCommand.h"
+#include "core/scenes/StartGameSceneLoadingCommand.h"
+#include "core/scenes/SwitchToGameCommand.h"
+#include "core/scenes/SwitchToMenuCommand.h"
+#include "core/scenes/UnloadGameSceneCommand.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class Go : public Signal<> {};
@@ -143,4 +149,4 @@ TEST_F(ScenesTest, QuitAsksTheHostToStopWhateverTheReason) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

@@ -16,7 +16,7 @@
 #include "platform/signals/CommandBinder.h"
 #include "platform/time/TestClock.h"
 
-namespace mg::testing {
+namespace mg::test {
 
 class HostCoroutines : public ICoroutineProvider {
  public:
@@ -73,4 +73,4 @@ class ScenesTest : public ::testing::Test {
   std::shared_ptr<HostCoroutines> coroutines;
 };
 
-}  // namespace mg::testing
+}  // namespace mg::test

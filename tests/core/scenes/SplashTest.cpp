@@ -9,13 +9,13 @@
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/LoadingTipView.h"
 #include "core/scenes/Splash.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "tests/core/scenes/ScenesFixture.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 class SplashViewTest : public ScenesTest {
@@ -187,4 +187,4 @@ TEST_F(ScenesTest, TheSplashLayoutCarriesItsViewBarAndTip) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

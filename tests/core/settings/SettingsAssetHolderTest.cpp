@@ -5,12 +5,12 @@
 #include <string>
 
 #include "TempResources.h"
-#include "core/platform/PlatformSettings.h"
+#include "core/device/PlatformSettings.h"
 #include "core/settings/AppSettings.h"
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace levels {
 // Lives in a namespace of its own: the asset is found by the class name alone.
 struct LevelLookData {
@@ -133,4 +133,4 @@ TEST(InspectorSettingsTest, AuthoredApplicationAssetsReadCleanly) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -3,7 +3,7 @@
 
 #include "platform/audio/SoundBank.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(InterfaceSoundsTest, ShortAudibleAndUnclipped) {
@@ -18,4 +18,4 @@ TEST(InterfaceSoundsTest, ShortAudibleAndUnclipped) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

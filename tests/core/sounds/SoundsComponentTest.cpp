@@ -8,7 +8,7 @@
 #include "platform/di/Injector.h"
 #include "platform/scene/SceneManager.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class BoardClips : public Component {
@@ -79,4 +79,4 @@ TEST_F(SoundsComponentTest, DestroyedClipHolderIsNoLongerPlayed) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -11,7 +11,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 const AudioClip kClick("Sounds/click");
@@ -186,4 +186,4 @@ TEST_F(SoundsTest, UnmuteWithoutMuteIsIgnored) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

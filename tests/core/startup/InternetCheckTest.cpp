@@ -8,12 +8,12 @@
 #include "core/startup/CheckInternetCommand.h"
 #include "core/startup/InternetChecker.h"
 #include "platform/async/RoutineRunner.h"
-#include "platform/services/DesktopReachabilityVerifier.h"
+#include "platform/external/DesktopReachabilityVerifier.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 /// A verifier whose findings the test decides; it records every status it is given.
@@ -185,4 +185,4 @@ TEST(DesktopReachabilityVerifier, AForcedCheckFindsTheSetResultAtOnce) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

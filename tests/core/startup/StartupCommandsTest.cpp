@@ -4,14 +4,16 @@
 
 #include "core/context/CoroutinerContextView.h"
 #include "core/logic/LogicGuard.h"
+#include "core/startup/ApplyFetchedConfigsCommand.h"
+#include "core/startup/CreateOrLoadDeviceIdCommand.h"
+#include "core/startup/GetOrCreateLocalDataCommand.h"
 #include "core/startup/ProjectVersion.h"
-#include "core/startup/StartupCommands.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class Go : public Signal<> {};
@@ -122,4 +124,4 @@ TEST(LogicGuard, SaveablesComeByDescendingPriorityInAnnouncementOrder) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

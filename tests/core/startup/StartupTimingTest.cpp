@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/StartupAnalyticsCommands.h"
+#include "core/startup/SendGameStartedAnalyticsCommand.h"
+#include "core/startup/SendSplashShownAnalyticsCommand.h"
 #include "core/startup/TimeTrackerBeforeGameStart.h"
 #include "platform/log/Log.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/signals/Signal.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class RecordingTracker : public IAnalyticsEventTracker {
@@ -66,4 +67,4 @@ TEST_F(StartupTimingTest, StoppingATimerNeverStartedReportsZeroAndWarns) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,8 +7,9 @@
 #include "../windows/WindowsFixture.h"
 #include "core/startup/CheckForUpdatesCommand.h"
 #include "core/startup/ProjectVersion.h"
+#include "core/startup/NoStoreVersionSource.h"
 #include "core/startup/UpdateChecker.h"
-#include "core/windows/CoreWindows.h"
+#include "core/windows/UpdateAvailableWindow.h"
 #include "platform/signals/CommandBinder.h"
 
 namespace mg::test {

@@ -6,7 +6,7 @@
 #include "core/time/Time.h"
 #include "platform/time/SteppedClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(TimeFacadeTest, ReadsAndWritesTheHostClock) {
@@ -50,4 +50,4 @@ TEST(TimeFacadeTest, ProviderIsReplaceableButNeverNone) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,8 +4,8 @@
 #include "core/windows/CancelButtonHandler.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/WindowTexts.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace mg::test {
 namespace {

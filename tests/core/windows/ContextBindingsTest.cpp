@@ -6,7 +6,7 @@
 #include "core/windows/UiBuilder.h"
 #include "core/windows/WindowSignals.h"
 
-namespace mg::testing {
+namespace mg::test {
 namespace {
 
 TEST_F(Backbone, ContextServesOneWindowBuilderUnderBothKeysAndNoTutorial) {
@@ -25,4 +25,4 @@ TEST_F(Backbone, ContextServesOneWindowBuilderUnderBothKeysAndNoTutorial) {
 }
 
 }  // namespace
-}  // namespace mg::testing
+}  // namespace mg::test

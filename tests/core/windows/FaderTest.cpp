@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "WindowsFixture.h"
+#include "core/windows/BottomUpFader.h"
 #include "core/windows/BumpCrossFader.h"
-#include "core/windows/SlideFader.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "core/windows/DefaultFader.h"
+#include "core/windows/RightLeftFader.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg::test {
 namespace {

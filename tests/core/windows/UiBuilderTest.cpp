@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "WindowsFixture.h"
-#include "core/windows/CoreWindows.h"
+#include "core/windows/SideMenuWindow.h"
 #include "core/windows/InfoPopUp.h"
 #include "core/windows/UiBackground.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace mg::test {
 namespace {

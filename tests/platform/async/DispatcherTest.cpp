@@ -9,7 +9,7 @@
 #include "platform/async/MainThreadDispatcher.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(DispatcherTest, ActionsRunInOrderAndChangesDuringAPassApplyFromTheNext) {
@@ -117,4 +117,4 @@ TEST(DispatcherTest, TargetOutlivesTheDispatcherAndDropsLatePosts) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

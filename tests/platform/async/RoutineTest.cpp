@@ -11,7 +11,7 @@
 #include "platform/time/SteppedClock.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Steps = std::vector<std::string>;
@@ -244,4 +244,4 @@ TEST_F(RoutineFixture, RoutineStartedDuringAPassWaitsForTheNextPass) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

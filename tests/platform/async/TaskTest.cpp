@@ -11,7 +11,7 @@
 #include "platform/async/ThreadPool.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Trace {
@@ -221,4 +221,4 @@ TEST(TaskTest, UnobservedFailureIsLoggedWhenTheTaskGoes) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

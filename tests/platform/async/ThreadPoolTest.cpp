@@ -10,7 +10,7 @@
 #include "platform/async/ThreadPool.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(SerialQueueTest, JobsRunOneAtATimeInOrderAndAllRunBeforeShutdownReturns) {
@@ -99,4 +99,4 @@ TEST(ThreadPoolTest, RunGivesTheResultAndWorkersKnowThemselves) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

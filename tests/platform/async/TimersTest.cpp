@@ -10,7 +10,7 @@
 #include "platform/time/SteppedClock.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(TimersTest, FiresOnTheClockNotBefore) {
@@ -114,4 +114,4 @@ TEST(TimersTest, SteppedClockFiresAtTheFrameThatReachesTheDelay) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

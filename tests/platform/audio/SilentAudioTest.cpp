@@ -5,7 +5,7 @@
 #include "platform/log/Log.h"
 #include "tests/platform/audio/AudioTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::AudioTest;
@@ -105,4 +105,4 @@ TEST_F(AudioTest, MutedMusicKeepsPlayingAndKeepsItsVolume) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

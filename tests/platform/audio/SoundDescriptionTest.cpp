@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(SoundDescription, BadDescriptionsFailWithTheFileAndTheField) {
@@ -92,4 +92,4 @@ TEST(SoundDescription, PatternsBecomeNotesInBeats) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

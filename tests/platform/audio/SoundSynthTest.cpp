@@ -7,7 +7,7 @@
 
 #include "platform/audio/SoundBank.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 SoundDescription Parse(const char* json) { return ParseSoundDescription(json, "test"); }
@@ -82,4 +82,4 @@ TEST(SoundSynth, StarterSoundsLoadAndSoundWithoutClipping) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,7 +12,7 @@
 #include "platform/compress/CorruptDataError.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -236,4 +236,4 @@ TEST(Bson, RandomDamageIsAnErrorOrADecodeNeverACrash) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -18,7 +18,7 @@
 #include "platform/text/Hex.h"
 #include "platform/text/Utf8.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -408,4 +408,4 @@ TEST(BsonWriter, TextIsAcceptedExactlyWhereLibbsonAcceptsIt) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,7 +12,7 @@
 #include "platform/crypto/Bytes.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -278,4 +278,4 @@ TEST(ChunkedLz4Writer, RefusesBlocksNoReaderAccepts) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -17,7 +17,7 @@
 #include "platform/crypto/RandomBytes.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -112,4 +112,4 @@ TEST(SaveLayers, DamageAnywhereIsCorruptDataOrAReadableDocument) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -10,7 +10,7 @@
 #include "platform/compress/CorruptDataError.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -124,4 +124,4 @@ TEST(Aes128Cbc, KeyAndIvMustBeSixteenBytes) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

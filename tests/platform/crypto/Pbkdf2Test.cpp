@@ -8,7 +8,7 @@
 #include "platform/crypto/Bytes.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::string_literals;
@@ -68,4 +68,4 @@ TEST(Pbkdf2HmacSha1, RejectsMeaninglessParameters) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/crypto/SecretBytes.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(RandomBytes, FillsBuffersWithFreshBytes) {
@@ -45,4 +45,4 @@ TEST(SecretBytes, WipesAndMovesWithoutLeavingCopies) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,7 +8,7 @@
 #include "platform/di/LazyInject.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Two interfaces on one object, so that a key's cast has to adjust the pointer.
@@ -267,15 +267,15 @@ TEST(Injector, UnboundKeyMessageNamesTypeNameAndMember) {
     injector.Get<ISaver>("Offline");
     FAIL() << "expected UnboundKeyError";
   } catch (const UnboundKeyError& error) {
-    EXPECT_STREQ(error.what(), "No binding for (anonymous namespace)::ISaver named \"Offline\"") << error.what();
+    EXPECT_STREQ(error.what(), "No binding for test::(anonymous namespace)::ISaver named \"Offline\"") << error.what();
   }
   try {
     injector.Make<LogicGuard>();
     FAIL() << "expected UnboundKeyError";
   } catch (const UnboundKeyError& error) {
     std::string message = error.what();
-    EXPECT_NE(message.find("ISaver named \"(anonymous namespace)::FetcherOrigin(1)\""), std::string::npos) << message;
-    EXPECT_NE(message.find("needed by (anonymous namespace)::LogicGuard::saver"), std::string::npos) << message;
+    EXPECT_NE(message.find("ISaver named \"test::(anonymous namespace)::FetcherOrigin(1)\""), std::string::npos) << message;
+    EXPECT_NE(message.find("needed by test::(anonymous namespace)::LogicGuard::saver"), std::string::npos) << message;
   }
   LogicGuard unfilled;
   try {
@@ -398,4 +398,4 @@ TEST(Injector, BindingWithoutTargetIsLogged) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -15,7 +15,7 @@
 #include "tests/platform/host/HeadlessBackend.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::Headless;
@@ -138,4 +138,4 @@ TEST(Host, ScreenshotsDrawThePassesThroughTheBackend) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

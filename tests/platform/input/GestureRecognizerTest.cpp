@@ -10,7 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Records every gesture of every type, so each test can check the exact sequence.
@@ -359,4 +359,4 @@ TEST(GestureRecognizer, ReadsEventsQueuedInInput) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Input, CancelButtonIsDownOnlyInTheUpdateEscapeWentDown) {
@@ -67,4 +67,4 @@ TEST(Input, KeyNames) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

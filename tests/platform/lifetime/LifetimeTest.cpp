@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Lifetime, WatchEndsWithTheOwnerOrAtEnd) {
@@ -35,4 +35,4 @@ TEST(Lifetime, CopiedOwnerHasItsOwnLifetime) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

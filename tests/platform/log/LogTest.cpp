@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(LogCapture, SeesMessagesOfItsLifetimeFromAnyThread) {
@@ -34,4 +34,4 @@ TEST(LogCapture, NestedCapturesEachSeeTheirOwnLifetime) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/random/Guid.h"
 #include "platform/random/RandomGenerator.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 std::vector<std::uint64_t> Draws(IRandomSource& source, int n) {
@@ -114,4 +114,4 @@ TEST(Guid, VersionFourTextAndParse) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

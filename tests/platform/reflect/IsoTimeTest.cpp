@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(IsoTime, ParsesTheCommonSpellingsOfAUtcTime) {
@@ -98,4 +98,4 @@ TEST(TimeSpan, ReadsAndWritesTheDayClockForm) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

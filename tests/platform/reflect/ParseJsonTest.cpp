@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 std::string Arrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -107,4 +107,4 @@ TEST(ParseJson, ReadsLikeTheLibraryParser) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

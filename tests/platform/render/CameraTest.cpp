@@ -4,7 +4,7 @@
 
 #include "platform/render/Camera.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) {
@@ -181,4 +181,4 @@ TEST(CameraTest, LookAtPutsTheTargetInTheCentre) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 #include "platform/render/NullRenderer.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::FakeFonts;
@@ -154,4 +154,4 @@ TEST(NullRendererTest, BestFitFindsTheLargestSizeThatFits) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

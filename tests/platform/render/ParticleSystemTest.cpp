@@ -4,7 +4,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr float kStep = 1.0f / 60;
@@ -133,4 +133,4 @@ TEST(ParticleSystemTest, ColourAndSizeFollowTheLife) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 
 #include "platform/render/TextLayout.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Every character 10 px wide, spaces too, no kerning: line widths are easy to read.
@@ -71,4 +71,4 @@ TEST(TextLayoutTest, EmptyTextHasNoLines) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

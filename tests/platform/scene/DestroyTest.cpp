@@ -5,7 +5,7 @@
 
 #include "SceneTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::EventLog;
@@ -167,4 +167,4 @@ TEST_F(Destruction, HandlesCompareByTargetAndConvertToBase) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

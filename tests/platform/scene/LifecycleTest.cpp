@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "SceneTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::EventLog;
@@ -189,4 +189,4 @@ TEST_F(Lifecycle, ComponentQueriesSearchSelfChildrenAndParents) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

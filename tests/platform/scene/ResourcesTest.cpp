@@ -8,7 +8,7 @@
 
 #include "platform/scene/Resources.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -72,4 +72,4 @@ TEST_F(ResourceFolder, MissingMalformedAndOutsidePathsAreErrors) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 #include "platform/log/Log.h"
 #include "SceneTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::EventLog;
@@ -194,4 +194,4 @@ TEST_F(SceneLoading, NewRootsGoToTheActiveScene) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

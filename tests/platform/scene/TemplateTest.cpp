@@ -15,7 +15,7 @@
 #include "platform/scene/Templates.h"
 #include "SceneTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -198,4 +198,4 @@ TEST_F(Templating, ComponentsCanBeAddedByRegisteredName) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,7 +5,7 @@
 #include "platform/scene/Rotation.h"
 #include "SceneTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
@@ -165,4 +165,4 @@ TEST_F(Transforms, LayersGoByNameThroughTheTable) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

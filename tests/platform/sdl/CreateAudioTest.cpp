@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "tests/platform/audio/AudioTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::AudioTest;
@@ -62,4 +62,4 @@ TEST_F(AudioTest, MixerBackendKeepsTheSameStates) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

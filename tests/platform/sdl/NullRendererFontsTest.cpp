@@ -8,7 +8,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(NullRendererTest, MeasuresLikeTheDrawingBackend) {
@@ -54,4 +54,4 @@ TEST(NullRendererTest, FontsCanBeRegisteredByName) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr Color32 kBlack{0, 0, 0, 255};
@@ -330,4 +330,4 @@ TEST_F(OffscreenTest, ReadPixelsMatchesReadPixel) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

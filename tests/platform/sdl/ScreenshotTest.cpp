@@ -6,16 +6,16 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/DataContext.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/RectMask.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/ViewModel.h"
+#include "platform/ui/binding/ViewModel.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 int CountPixelsNot(const OffscreenRenderer& r, const Rect& area, Color32 background) {
@@ -102,4 +102,4 @@ TEST_F(Screenshot, CanvasGroupAlphaAndMasksShapeWhatIsDrawn) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -103,4 +103,4 @@ TEST(SdlInputFeeder, EscapeAndBackAreTheCancelButtonAndFocusLossReleasesAll) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

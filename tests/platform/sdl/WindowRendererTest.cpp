@@ -12,7 +12,7 @@
 #include "platform/render/Color.h"
 #include "platform/sdl/SdlVideo.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 bool DisplayAvailable(std::string& why) {
@@ -80,4 +80,4 @@ TEST(WindowRendererTest, OpensAndDrawsAFrameWithoutADisplay) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,7 +8,7 @@
 
 #include "platform/signals/Signal.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // What the middle command of the test sequence does inside Execute.
@@ -293,4 +293,4 @@ TEST(CommandBinder, UnboundCommandMemberFailsTheDispatch) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class ProgressChanged : public Signal<int, std::string, double> {};
@@ -239,4 +239,4 @@ TEST(Signal, ExceptionLeavesDispatchAndSkipsLaterListeners) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

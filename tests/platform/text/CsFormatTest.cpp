@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct DoubleCase {
@@ -172,4 +172,4 @@ TEST(CsFormat, OtherCultures) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

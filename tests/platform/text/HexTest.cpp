@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Hex, DigitsOfEitherCaseAndNothingElse) {
@@ -43,4 +43,4 @@ TEST(Hex, DecodingRefusesWhatIsNotEvenHex) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr char32_t R = kReplacementCharacter;
@@ -94,4 +94,4 @@ TEST(Utf8, EncodingRoundTripsEveryScalarValueAndReplacesTheRest) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 #include "platform/time/SteppedClock.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using std::chrono::milliseconds;
@@ -114,4 +114,4 @@ TEST(ClockTest, LocalNowShiftsUtcByTheMachineOffset) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

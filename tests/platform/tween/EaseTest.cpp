@@ -6,7 +6,7 @@
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr Ease kAll[] = {
@@ -125,4 +125,4 @@ TEST(AnimationCurveTest, ReadsAndWritesJson) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 #include "platform/log/Log.h"
 #include "TweenTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::TweenFixture;
@@ -205,4 +205,4 @@ TEST_F(SequenceTest, DelaysOfNestedTweensCount) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/scene/Rotation.h"
 #include "TweenTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using test::TweenFixture;
@@ -481,4 +481,4 @@ TEST_F(TweenTest, EngineGoneLeavesHandlesSafe) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -8,19 +8,19 @@
 
 #include "platform/input/GestureRecognizer.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/DataContext.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/binding/DataContext.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
-#include "platform/ui/ViewModel.h"
+#include "platform/ui/widgets/RectMask.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
+#include "platform/ui/binding/ViewModel.h"
 #include "UiTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -276,4 +276,4 @@ TEST_F(Controls, EnterExitAndDragEventsInOrderAndCancelEndsWithoutClick) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

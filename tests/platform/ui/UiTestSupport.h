@@ -9,9 +9,9 @@
 #include "platform/input/PointerEvent.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace mg::test {

@@ -9,7 +9,7 @@
 #include "platform/world/WorldSystem.h"
 #include "tests/platform/host/HeadlessBackend.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // The host draws the world first, under the UI, on its own clock, and keeps doing so for the
@@ -45,4 +45,4 @@ TEST(HostWorld, TheHostDrawsTheWorldThroughItsCamerasOnItsClock) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

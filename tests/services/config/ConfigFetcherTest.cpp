@@ -9,7 +9,7 @@
 #include "services/config/ConfigErrors.h"
 #include "services/config/ConfigFetcher.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 /// A source whose fetch the test ends, with the values it then serves.
@@ -143,4 +143,4 @@ TEST_F(ConfigFetcherTest, AFailedFetchWithDefaultsStillCountsAsLoaded) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

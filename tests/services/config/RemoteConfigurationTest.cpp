@@ -23,7 +23,7 @@
 #include "services/config/ConfigFetcher.h"
 #include "services/config/RemoteConfiguration.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Offer {
@@ -240,4 +240,4 @@ TEST_F(RemoteConfigurationTest, NoUrlFailsAtOnceAndTheDefaultsServe) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

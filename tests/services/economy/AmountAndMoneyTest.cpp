@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/Amount.h"
-#include "core/services/Currencies.h"
-#include "core/services/MoneyFactory.h"
+#include "core/contracts/Amount.h"
+#include "core/contracts/Currencies.h"
+#include "core/contracts/MoneyBag.h"
+#include "core/contracts/MoneyFactory.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(Amount, ShortFormTable) {
@@ -66,4 +67,4 @@ TEST(Money, AddSameOnlyWithinOneCurrency) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -6,9 +6,8 @@
 #include "platform/log/Log.h"
 #include "../saves/SaveTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
-using namespace savetest;
 
 TEST(WalletSave, AmountsThatAreNoMoneyAreRefusedAndNegativesReadAsZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -62,4 +61,4 @@ TEST(WalletSave, AmountsThatAreNoMoneyAreRefusedAndNegativesReadAsZero) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -5,10 +5,10 @@
 #include "core/logic/LogicSignals.h"
 
 #include "platform/log/Log.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class WalletTest : public ::testing::Test, public LifetimeOwner {
@@ -120,4 +120,4 @@ TEST_F(WalletTest, AnUnknownCurrencyInTheSaveLeavesTheWalletAsItWas) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

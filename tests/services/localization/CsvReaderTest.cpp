@@ -7,7 +7,7 @@
 #include "platform/log/Log.h"
 #include "services/localization/CsvReader.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -81,4 +81,4 @@ TEST(CsvReaderTest, OtherDelimiter) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,9 +12,10 @@
 #include "platform/storage/PreferencesStore.h"
 #include "services/localization/L10n.h"
 #include "services/localization/Localization.h"
+#include "services/localization/MemoryLanguageStore.h"
 #include "services/localization/PrefsLanguageStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -285,4 +286,4 @@ TEST(HostLanguageTest, NamesAndLocales) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,7 +9,7 @@
 #include "platform/lifetime/Lifetime.h"
 #include "services/localization/LocalizationSwitchPanel.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -64,4 +64,4 @@ TEST(LocalizationSwitchPanelTest, PickingALanguageSwitchesTellsAndHides) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

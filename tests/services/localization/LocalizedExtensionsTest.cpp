@@ -4,7 +4,7 @@
 #include "services/localization/LocalizedExtensions.h"
 #include "services/localization/LocalizedFontsView.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr const char* kTable =
@@ -50,4 +50,4 @@ TEST(LocalizedFontsViewTest, CyrillicLanguagesTakeTheTwin) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

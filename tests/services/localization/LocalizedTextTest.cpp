@@ -11,10 +11,10 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlHostBackend.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "services/localization/LocalizedText.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 constexpr const char* kTable =
@@ -98,4 +98,4 @@ TEST_F(LocalizedTextTest, ALayoutNamesItWithItsKey) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

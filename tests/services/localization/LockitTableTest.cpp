@@ -16,7 +16,7 @@
 #include "services/localization/L10n.h"
 #include "services/localization/Localization.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // Keys the code and the layouts look up by name (prefix-built keys spelled out).
@@ -126,4 +126,4 @@ TEST_F(LockitTableTest, RussianPluralsResolve) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

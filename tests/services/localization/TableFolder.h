@@ -11,8 +11,9 @@
 #include "platform/scene/Resources.h"
 #include "services/localization/L10n.h"
 #include "services/localization/Localization.h"
+#include "services/localization/MemoryLanguageStore.h"
 
-namespace mg {
+namespace mg::test {
 
 class TableFolder {
  public:
@@ -47,4 +48,4 @@ class TableFolder {
   std::filesystem::path previous_;
 };
 
-}  // namespace mg
+}  // namespace mg::test

@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/IsoTime.h"
 #include "platform/scene/Resources.h"
-#include "platform/services/FileLocalNotifications.h"
+#include "platform/external/FileLocalNotifications.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/time/TestClock.h"
@@ -20,7 +20,7 @@
 #include "services/notifications/SendRetentionEventCommand.h"
 #include "services/notifications/SetUpLocalNotificationsCommand.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -182,4 +182,4 @@ TEST(InvariantTimeTest, FormatAndParse) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

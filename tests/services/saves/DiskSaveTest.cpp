@@ -12,9 +12,8 @@
 #include "platform/storage/DiskFileStorage.h"
 #include "SaveTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
-using namespace savetest;
 
 class DiskFolder {
  public:
@@ -87,4 +86,4 @@ TEST(DiskSave, AWriterKilledMidWriteLeavesAReadableSave) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -10,9 +10,8 @@
 #include "SaveTestSupport.h"
 #include "platform/text/Hex.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
-using namespace savetest;
 
 std::vector<std::uint8_t> ReadGolden(const char* name) {
   std::ifstream in(std::string(MG_TEST_DATA_DIR) + "/saves/" + name, std::ios::binary);
@@ -61,4 +60,4 @@ TEST(SaveGolden, PackingTwiceGivesDifferentFilesThatBothDecode) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

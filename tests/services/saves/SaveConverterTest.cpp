@@ -3,7 +3,7 @@
 #include "services/saves/SaveConverter.h"
 #include "services/saves/SaveRecordTypes.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 Json WithVersion(Json version, Json members = Json::object()) {
@@ -52,4 +52,4 @@ TEST(SaveConverter, FailingStepsThrow) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -9,9 +9,8 @@
 #include "platform/log/Log.h"
 #include "SaveTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
-using namespace savetest;
 
 Amount GemsIn(SaveWorld& world) { return world.wallet->GetAmountOf(Stars::Instance()); }
 
@@ -391,4 +390,4 @@ TEST(SaveFile, NoKeyMeansNoWriteAndAFailedTransaction) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -10,7 +10,7 @@
 #include "platform/scene/Resources.h"
 #include "services/saves/SavePacker.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(SaveKey, ASaltSettingThatCannotBeReadIsLoggedAndLeavesNoKey) {
@@ -43,4 +43,4 @@ TEST(SaveKey, ASaltSettingThatCannotBeReadIsLoggedAndLeavesNoKey) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicSignals.h"
 #include "core/scenes/LoadingStage.h"
 #include "platform/bson/Bson.h"
@@ -14,7 +15,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
-#include "core/services/Currencies.h"
+#include "core/contracts/Currencies.h"
 #include "services/economy/Wallet.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveCommands.h"
@@ -23,7 +24,7 @@
 #include "services/saves/SaveSystemBindings.h"
 #include "services/saves/SaveableComponent.h"
 
-namespace mg::savetest {
+namespace mg::test {
 
 struct TestReward {
   virtual ~TestReward() = default;
@@ -176,4 +177,4 @@ class SaveWorld {
   std::shared_ptr<SaveWriteQueue> queue;
 };
 
-}  // namespace mg::savetest
+}  // namespace mg::test

@@ -3,9 +3,8 @@
 #include "platform/log/Log.h"
 #include "SaveTestSupport.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
-using namespace savetest;
 
 class SchedulerTest : public ::testing::Test, public LifetimeOwner {
  protected:
@@ -151,4 +150,4 @@ TEST(AutoConflictSolver, EmptyAndCorruptedSaves) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

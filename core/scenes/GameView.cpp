@@ -1,0 +1,7 @@
+#include "core/scenes/GameView.h"
+
+namespace mg {
+
+void GameView::OnReturnClicked() { LoadMenu->Dispatch(); }
+
+}  // namespace mg

@@ -1,0 +1,20 @@
+#pragma once
+#include "core/startup/LocallySavedData.h"
+#include "core/startup/SessionData.h"
+#include "platform/signals/Command.h"
+#include "platform/storage/PreferencesStore.h"
+
+namespace mg {
+
+/// Loads the local player id, or makes one on a first start; records the project version.
+class GetOrCreateLocalDataCommand : public Command {
+  Inject<LocallySavedData> Data;
+  Inject<SessionData> Session;
+  Inject<PreferencesStore> Preferences;
+  MG_INJECT(Data, Session, Preferences)
+
+ public:
+  void Execute() override;
+};
+
+}  // namespace mg

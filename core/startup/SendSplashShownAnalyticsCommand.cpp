@@ -1,0 +1,7 @@
+#include "core/startup/SendSplashShownAnalyticsCommand.h"
+
+namespace mg {
+
+void SendSplashShownAnalyticsCommand::Execute() { Analytics->TrackGameEvent("BeforeSplashScreen"); }
+
+}  // namespace mg

@@ -1,0 +1,45 @@
+#pragma once
+// The desktop stand-in for local notifications: channels and pending
+// notifications are kept in a JSON file in the data folder, rewritten atomically
+// on every change. A notification whose fire time has passed is logged as shown
+// and dropped when the service starts. Main thread only.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/external/ILocalNotifications.h"
+#include "platform/storage/IFileStorage.h"
+
+namespace mg {
+
+class FileLocalNotifications final : public ILocalNotifications {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  /// Keeps its file in `storage` (which must outlive it); `utcNow` decides which
+  /// notifications are due (the system clock when not given).
+  explicit FileLocalNotifications(IFileStorage& storage, Clock utcNow = {},
+                                  std::string fileName = "notifications.json");
+
+  void Initialize() override;
+  void RegisterChannel(const NotificationChannel& channel) override;
+  bool Schedule(const LocalNotification& notification) override;
+  std::vector<LocalNotification> Pending() const override;
+
+  const std::map<std::string, NotificationChannel>& Channels() const { return channels_; }
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  void Load();
+  bool Write();
+
+  IFileStorage& storage_;
+  Clock utcNow_;
+  std::string fileName_;
+  bool initialized_ = false;
+  std::map<std::string, NotificationChannel> channels_;
+  std::map<int, LocalNotification> pending_;
+};
+
+}  // namespace mg

@@ -1,0 +1,59 @@
+#pragma once
+// Shows a view-model property on an element, kept up to date as the property
+// changes. Targets:
+//   "text"         a Text's string: the value's text, or `format` filled with it
+//                  ("{0:N0} gems"; C#-style format texts);
+//   "fillAmount"   an Image's fill amount (a number, clamped to [0, 1]);
+//   "color"        a Graphic's colour (a colour value or "#RRGGBBAA" text);
+//   "alpha"        a CanvasGroup's alpha, else a Graphic's;
+//   "active"       the object's active flag (true shows);
+//   "interactable" a Selectable's flag, else a CanvasGroup's;
+//   "value"        a Slider's value (two-way: dragging writes the property back);
+//   "isOn"         a Toggle's state (two-way: clicking writes the property back).
+// `invert` flips bool targets. `object` names the target object by a path relative
+// to the binding's own (default: the same object).
+#include <string>
+
+#include "platform/scene/Handle.h"
+#include "platform/ui/binding/BindingBase.h"
+#include "platform/ui/binding/PropertyValue.h"
+
+namespace mg {
+
+class Binding : public BindingBase {
+ public:
+  enum class Target { Text, FillAmount, Color, Alpha, Active, Interactable, Value, IsOn };
+
+  /// Sets what to bind (for bindings made in code; layouts use the fields).
+  void Configure(std::string property, Target target, GameObject* object = nullptr, std::string format = {},
+                 bool invert = false);
+  const std::string& Property() const { return property_; }
+  Target GetTarget() const { return target_; }
+  /// Writes the current property value to the element.
+  void Refresh();
+
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ protected:
+  void OnBound(ViewModel* viewModel) override;
+
+ private:
+  GameObject* TargetObject() const;
+  void Validate() const;
+  void OnPropertyChanged(const std::string& name);
+  void OnSliderChanged(float value);
+  void OnToggleChanged(bool value);
+  void WriteBack(PropertyValue value);
+
+  std::string property_;
+  Target target_ = Target::Text;
+  Handle<GameObject> object_;
+  bool objectSet_ = false;
+  std::string format_;
+  bool invert_ = false;
+  bool formatFailed_ = false;
+  bool listening_ = false;  // to the element, for two-way targets
+};
+
+}  // namespace mg

@@ -1,0 +1,35 @@
+#pragma once
+// Calls a view-model command by name when the button on its object (or on the
+// object named by `object`) is clicked: {"type": "ButtonBinding", "fields":
+// {"command": "OnPlayClicked"}}. A click with no view model, or naming a command
+// the view model lacks, is logged as an error and does nothing else.
+#include <string>
+
+#include "platform/scene/Handle.h"
+#include "platform/ui/binding/BindingBase.h"
+
+namespace mg {
+
+class Button;
+
+class ButtonBinding : public BindingBase {
+ public:
+  const std::string& Command() const { return command_; }
+  /// Sets the command and the button (nullptr: the one on this object), for code.
+  void Configure(std::string command, Button* button = nullptr);
+
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ protected:
+  void OnBound(ViewModel* viewModel) override;
+
+ private:
+  void Listen();
+  void OnClick();
+
+  std::string command_;
+  Handle<Button> button_;
+};
+
+}  // namespace mg

@@ -1,0 +1,33 @@
+#include "platform/ui/layout/ContentSizeFitter.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+void ContentSizeFitter::FitSize() {
+  auto* rect = GetComponent<RectTransform>();
+  auto* group = GetComponent<LayoutGroup>();
+  if (rect == nullptr || group == nullptr || !group->Enabled()) return;
+  const glm::vec2 preferred = group->PreferredSize();
+  if (horizontalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
+  if (verticalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
+}
+
+void ContentSizeFitter::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  reader.ReadEnum("horizontalFit", horizontalFit,
+                  {{"unconstrained", FitMode::Unconstrained}, {"preferredSize", FitMode::PreferredSize}});
+  reader.ReadEnum("verticalFit", verticalFit,
+                  {{"unconstrained", FitMode::Unconstrained}, {"preferredSize", FitMode::PreferredSize}});
+  reader.Finish();
+}
+
+void ContentSizeFitter::WriteFields(nlohmann::json& fields) const {
+  fields["horizontalFit"] = horizontalFit == FitMode::PreferredSize ? "preferredSize" : "unconstrained";
+  fields["verticalFit"] = verticalFit == FitMode::PreferredSize ? "preferredSize" : "unconstrained";
+}
+
+}  // namespace mg

@@ -1,0 +1,20 @@
+#pragma once
+// Sizes its object to what the layout group on the same object needs (a scroll
+// view's content growing with its list), per axis.
+#include "platform/scene/Component.h"
+#include "platform/ui/layout/UiLayout.h"
+
+namespace mg {
+
+class ContentSizeFitter : public Component, public IUiSizeController {
+ public:
+  enum class FitMode { Unconstrained, PreferredSize };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+
+  void FitSize() override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+};
+
+}  // namespace mg

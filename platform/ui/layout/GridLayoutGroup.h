@@ -1,0 +1,30 @@
+#pragma once
+// Children in a grid of equal cells, filled row by row (startAxis horizontal) or
+// column by column, with the column or row count fixed or, when flexible, as many
+// as fit the group. The alignment places the whole block of cells.
+#include <glm/vec2.hpp>
+
+#include "platform/ui/layout/LayoutGroup.h"
+
+namespace mg {
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Axis { Horizontal, Vertical };
+  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+  glm::vec2 cellSize{100, 100};
+  glm::vec2 spacing{0, 0};
+  Axis startAxis = Axis::Horizontal;
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+
+  /// Columns and rows for a number of children at the group's current size.
+  glm::ivec2 GridSize(int count) const;
+  glm::vec2 PreferredSize() const override;
+  void ApplyLayout() override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+};
+
+}  // namespace mg

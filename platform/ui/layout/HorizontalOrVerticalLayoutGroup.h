@@ -1,0 +1,42 @@
+#pragma once
+// Children in a row (horizontal) or a column (vertical), in sibling order, with
+// spacing between them. With control of the child size on an axis, a child gets its
+// preferred size there (its layout element's, else its current one) plus, on the
+// main axis, a share of the leftover space by flexible weight (1 each when force
+// expand is on); across, it fills the group when force expand is on. Without
+// control, children keep their sizes and the alignment places the whole run.
+#include "platform/ui/layout/LayoutGroup.h"
+
+namespace mg {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+  bool childForceExpandWidth = false;
+  bool childForceExpandHeight = false;
+
+  glm::vec2 PreferredSize() const override;
+  void ApplyLayout() override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+ private:
+  bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace mg

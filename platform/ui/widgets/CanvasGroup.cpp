@@ -1,0 +1,45 @@
+#include "platform/ui/widgets/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  reader.Read("alpha", alpha_);
+  SetAlpha(alpha_);
+  reader.Read("interactable", interactable_);
+  reader.Read("blocksRaycasts", blocksRaycasts_);
+  reader.Read("ignoreParentGroups", ignoreParentGroups_);
+  reader.Finish();
+}
+
+void CanvasGroup::WriteFields(nlohmann::json& fields) const {
+  fields["alpha"] = alpha_;
+  fields["interactable"] = interactable_;
+  fields["blocksRaycasts"] = blocksRaycasts_;
+  fields["ignoreParentGroups"] = ignoreParentGroups_;
+}
+
+GroupState ResolveGroups(const GameObject& object) {
+  GroupState state;
+  for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+    bool stop = false;
+    for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+      if (!group->Enabled()) continue;
+      state.alpha *= group->Alpha();
+      state.interactable = state.interactable && group->Interactable();
+      state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+      stop = stop || group->IgnoreParentGroups();
+    }
+    if (stop) break;
+  }
+  return state;
+}
+
+}  // namespace mg

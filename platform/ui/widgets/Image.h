@@ -1,0 +1,68 @@
+#pragma once
+// A filled shape (rectangle, rounded rectangle, circle) or a sprite, with an
+// optional outline and a partial fill: horizontal, vertical or radial, driven by
+// fillAmount in [0, 1] (progress bars, cooldown rings).
+#include <string>
+
+#include "platform/ui/widgets/Graphic.h"
+
+namespace mg {
+
+enum class ImageShape { Rectangle, RoundedRectangle, Circle };
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+/// Where a fill starts: the edge a horizontal or vertical fill grows from, or the
+/// direction from the centre a radial fill starts at.
+enum class FillOrigin { Left, Right, Top, Bottom };
+
+class Image : public Graphic {
+ public:
+  ImageShape Shape() const { return shape_; }
+  void SetShape(ImageShape shape) { shape_ = shape; }
+  float CornerRadius() const { return cornerRadius_; }
+  void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+  /// An outline drawn inside the edge; width 0 draws none.
+  void SetOutline(const Color& color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+  }
+  Color OutlineColor() const { return outlineColor_; }
+  float OutlineWidth() const { return outlineWidth_; }
+  /// False draws the outline only.
+  bool FillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool value) { fillCenter_ = value; }
+
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  float FillAmount() const { return fillAmount_; }
+  /// Clamped to [0, 1].
+  void SetFillAmount(float amount);
+  FillOrigin GetFillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  bool FillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool value) { fillClockwise_ = value; }
+
+  /// A picture by resource path ("Icons/Gem" is resources/Icons/Gem.png); empty for a plain shape.
+  const std::string& Sprite() const { return sprite_; }
+  void SetSprite(std::string path) { sprite_ = std::move(path); }
+
+  void Draw(UiDrawContext& context) override;
+  bool HitTest(glm::vec2 localPoint) const override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ private:
+  void DrawShape(UiDrawContext& context, const Rect& rect, ImageId image, Color color);
+
+  ImageShape shape_ = ImageShape::Rectangle;
+  float cornerRadius_ = 0;
+  Color outlineColor_ = colors::Black;
+  float outlineWidth_ = 0;
+  bool fillCenter_ = true;
+  FillMethod fillMethod_ = FillMethod::None;
+  float fillAmount_ = 1;
+  FillOrigin fillOrigin_ = FillOrigin::Left;
+  bool fillClockwise_ = true;
+  std::string sprite_;
+};
+
+}  // namespace mg

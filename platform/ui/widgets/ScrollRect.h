@@ -1,0 +1,70 @@
+#pragma once
+// A scroll view: dragging moves its content inside the viewport, on the axes that
+// are enabled, kept so that the content covers the viewport (content smaller than
+// the viewport sits at its top-left). Put a Mask or RectMask on the viewport to
+// clip the content. Normalised positions: horizontal 0 shows the left end,
+// vertical 1 shows the top.
+#include <glm/vec2.hpp>
+
+#include "platform/render/Geometry.h"
+
+#include "platform/scene/Handle.h"
+#include "platform/signals/Signal.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/layout/UiLayout.h"
+
+namespace mg {
+
+class RectTransform;
+
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IUiLayoutController {
+ public:
+  bool horizontal = false;
+  bool vertical = true;
+  /// False lets the player drag nothing (code may still scroll).
+  bool allowDrag = true;
+  /// Raised with the normalised position whenever the content moves.
+  Signal<glm::vec2> onValueChanged;
+
+  RectTransform* Content() const { return content_.Get(); }
+  void SetContent(RectTransform* content);
+  /// The viewport (its own object unless set).
+  RectTransform* Viewport() const;
+  void SetViewport(RectTransform* viewport);
+  bool IsDragging() const { return dragging_; }
+
+  glm::vec2 NormalizedPosition() const;
+  void SetNormalizedPosition(glm::vec2 position);
+  float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+  void SetVerticalNormalizedPosition(float value);
+  float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+  void SetHorizontalNormalizedPosition(float value);
+
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  /// Keeps the content within bounds after the layout changed.
+  void ApplyLayout() override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ private:
+  /// The content's rectangle in the viewport's local space, and the viewport's.
+  bool Bounds(Rect& content, Rect& view) const;
+  /// Moves the content by a vector in viewport space, clamped.
+  void MoveContent(glm::vec2 delta);
+  glm::vec2 ClampOffset(glm::vec2 delta) const;
+
+  Handle<RectTransform> content_;
+  Handle<RectTransform> viewport_;
+  bool dragging_ = false;
+  glm::vec2 dragStartLocal_{0};
+  glm::vec2 contentStart_{0};
+};
+
+}  // namespace mg

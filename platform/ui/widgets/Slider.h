@@ -1,0 +1,55 @@
+#pragma once
+// A value between a minimum and a maximum, shown by a fill rectangle stretched from
+// the start edge to the value (and a handle placed at it), and set by pressing or
+// dragging along the fill's parent rectangle. onValueChanged is raised on a change.
+#include "platform/scene/Handle.h"
+#include "platform/signals/Signal.h"
+#include "platform/ui/widgets/Selectable.h"
+
+namespace mg {
+
+class RectTransform;
+
+class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
+ public:
+  enum class Direction { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
+
+  Signal<float> onValueChanged;
+
+  float Value() const { return value_; }
+  /// Clamped to [min, max] (and rounded with wholeNumbers).
+  void SetValue(float value) { Set(value, true); }
+  void SetValueWithoutNotify(float value) { Set(value, false); }
+  float MinValue() const { return min_; }
+  float MaxValue() const { return max_; }
+  void SetRange(float min, float max);
+  bool WholeNumbers() const { return wholeNumbers_; }
+  void SetWholeNumbers(bool value);
+  /// The value as a fraction of the range, 0 at min.
+  float NormalizedValue() const;
+  void SetNormalizedValue(float value);
+  Direction GetDirection() const { return direction_; }
+  void SetDirection(Direction direction);
+  void SetFillRect(RectTransform* fill);
+  void SetHandleRect(RectTransform* handle);
+
+  void OnPointerDown(PointerEventData& eventData) override;
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ private:
+  void Set(float value, bool notify);
+  float Clamp(float value) const;
+  void UpdateVisuals();
+  void SetFromPointer(glm::vec2 screen);
+
+  float min_ = 0, max_ = 1, value_ = 0;
+  bool wholeNumbers_ = false;
+  Direction direction_ = Direction::LeftToRight;
+  Handle<RectTransform> fill_;
+  Handle<RectTransform> handle_;
+};
+
+}  // namespace mg

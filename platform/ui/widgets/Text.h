@@ -1,0 +1,65 @@
+#pragma once
+// A text label: a string in the regular or bold font, aligned in its rectangle,
+// optionally wrapped at its width and shrunk to fit (best fit between a minimum
+// and a maximum size). Sizes are canvas units, drawn at whole screen pixels.
+#include <string>
+
+#include "platform/render/TextLayout.h"
+#include "platform/ui/widgets/Graphic.h"
+
+namespace mg {
+
+/// Unlike images, texts are not raycast targets unless a layout says so: a label lying
+/// over the board must not swallow the board's touches.
+class Text : public Graphic {
+ public:
+  Text() { SetRaycastTarget(false); }
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
+  TextAlign Alignment() const { return align_; }
+  void SetAlignment(TextAlign align) { align_ = align; }
+  TextVerticalAlign VerticalAlignment() const { return verticalAlign_; }
+  void SetVerticalAlignment(TextVerticalAlign align) { verticalAlign_ = align; }
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool wrap) { wrap_ = wrap; }
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  /// Best fit: the largest size in [min, max] at which the text fits its rectangle.
+  bool BestFit() const { return bestFit_; }
+  void SetBestFit(bool enabled, float minSize, float maxSize) {
+    bestFit_ = enabled;
+    minSize_ = minSize;
+    maxSize_ = maxSize;
+  }
+  float MinSize() const { return minSize_; }
+  float MaxSize() const { return maxSize_; }
+  /// The key of the text in the localisation table, for whoever localises labels; not read here.
+  const std::string& LocalizationKey() const { return localizationKey_; }
+  void SetLocalizationKey(std::string key) { localizationKey_ = std::move(key); }
+
+  /// The style the text is drawn with at a pixel scale.
+  TextStyle Style(float pixelScale = 1) const;
+
+  void Draw(UiDrawContext& context) override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ private:
+  std::string text_;
+  float fontSize_ = 36;
+  bool bold_ = false;
+  TextAlign align_ = TextAlign::Center;
+  TextVerticalAlign verticalAlign_ = TextVerticalAlign::Middle;
+  bool wrap_ = false;
+  float lineSpacing_ = 1;
+  bool bestFit_ = false;
+  float minSize_ = 10;
+  float maxSize_ = 60;
+  std::string localizationKey_;
+};
+
+}  // namespace mg

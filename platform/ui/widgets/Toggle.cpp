@@ -1,0 +1,68 @@
+#include "platform/ui/widgets/Toggle.h"
+
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/widgets/ToggleGroup.h"
+#include "platform/ui/UiFields.h"
+
+namespace mg {
+
+void Toggle::SetGraphic(GameObject* graphic) {
+  graphic_ = Handle<GameObject>(graphic);
+  ShowGraphic();
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  if (ToggleGroup* old = group_.Get()) old->Remove(*this);
+  group_ = Handle<ToggleGroup>(group);
+  if (group != nullptr) {
+    group->Add(*this);
+    if (isOn_) group->NotifyToggleOn(*this, false);
+  }
+}
+
+void Toggle::Set(bool value, bool notify) {
+  if (value == isOn_) return;
+  isOn_ = value;
+  ShowGraphic();
+  if (value) {
+    if (ToggleGroup* group = group_.Get()) group->NotifyToggleOn(*this, notify);
+  }
+  if (notify) onValueChanged.Dispatch(value);
+}
+
+void Toggle::ShowGraphic() {
+  if (GameObject* graphic = graphic_.Get()) {
+    for (Graphic* g : graphic->GetComponents<Graphic>()) g->SetEnabled(isOn_);
+  }
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (!IsInteractable()) return;
+  ToggleGroup* group = group_.Get();
+  if (isOn_ && group != nullptr && !group->allowSwitchOff) return;
+  SetIsOn(!isOn_);
+}
+
+void Toggle::OnDestroy() {
+  if (ToggleGroup* group = group_.Get()) group->Remove(*this);
+}
+
+void Toggle::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  ReadSelectableFields(reader);
+  reader.Read("isOn", isOn_);
+  if (Transform* graphic = reader.ReadPath("graphic")) SetGraphic(&graphic->gameObject());
+  if (Transform* path = reader.ReadPath("group")) {
+    auto* group = path->gameObject().GetComponent<ToggleGroup>();
+    if (group == nullptr) reader.Fail("group", "the path of an object with a ToggleGroup");
+    SetGroup(group);
+  }
+  reader.Finish();
+}
+
+void Toggle::WriteFields(nlohmann::json& fields) const {
+  WriteSelectableFields(fields);
+  fields["isOn"] = isOn_;
+}
+
+}  // namespace mg

@@ -1,0 +1,45 @@
+#pragma once
+// An on/off control. A click flips it (in a group that allows no switching off, a
+// click on the toggle that is on does nothing); its graphic (a check mark) shows
+// while on. onValueChanged carries the new state and is raised only on a change.
+#include "platform/scene/Handle.h"
+#include "platform/signals/Signal.h"
+#include "platform/ui/widgets/Selectable.h"
+
+namespace mg {
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  Signal<bool> onValueChanged;
+
+  bool IsOn() const { return isOn_; }
+  /// Sets the state; in a group, turning one on turns the others off.
+  void SetIsOn(bool value) { Set(value, true); }
+  void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+
+  /// The object shown while on (enabled graphic), or nullptr.
+  void SetGraphic(GameObject* graphic);
+  ToggleGroup* Group() const { return group_.Get(); }
+  /// Joins a group (leaving the previous one); nullptr leaves.
+  void SetGroup(ToggleGroup* group);
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  friend class ToggleGroup;
+  void Set(bool value, bool notify);
+  void ShowGraphic();
+
+  bool isOn_ = false;
+  Handle<GameObject> graphic_;
+  Handle<ToggleGroup> group_;
+};
+
+}  // namespace mg

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/contracts/InterstitialAdsConfiguration.h"
+#include "core/contracts/TutorialConfig.h"
+#include "core/standins/StandInRewarder.h"
+#include "platform/reflect/JsonReflect.h"
+#include "platform/render/Camera.h"
+
+namespace mg::test {
+namespace {
+
+std::string PackagedConfig(const std::string& key) {
+  std::ifstream file(std::string(MG_SOURCE_DIR) + "/resources/Configs/" + key + ".json");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The designer data names its members after these records' fields.
+TEST(ServiceRecords, ThePackagedPlaceHintAndMergeTierDefaultsRead) {
+  PlaceHintConfig hint;
+  ReadResult read = ReadJsonText(PackagedConfig("place_hint"), hint);
+  EXPECT_TRUE(read.Ok()) << read.ToString();
+  EXPECT_EQ(hint.MaxTurnToShow, 3);
+  EXPECT_FLOAT_EQ(hint.Cooldown, 5.0f);
+
+  MergeNewTierPlacement merge;
+  read = ReadJsonText(PackagedConfig("interstitial_MergeNewTier"), merge);
+  EXPECT_TRUE(read.Ok()) << read.ToString();
+  EXPECT_TRUE(merge.PlacementEnabled);
+  EXPECT_EQ(merge.MinimumTierToShow, 5);
+
+  EXPECT_EQ(DescriptionOf<TutorialConfig>().Fields()[0].ConfigKey(), "place_hint");
+  EXPECT_EQ(DescriptionOf<InterstitialAdsConfiguration>().Fields()[0].ConfigKey(), "interstitial_MergeNewTier");
+}
+
+struct Purse {
+  int gems = 0;
+};
+
+class GemReward : public IReward {
+  Inject<test::Purse> Purse;
+  MG_INJECT(Purse)
+
+ public:
+  explicit GemReward(int amount) : amount_(amount) {}
+  void Give() override { Purse->gems += amount_; }
+
+ private:
+  int amount_;
+};
+
+TEST(StandInRewarder, FillsTheRewardsInjectionsAndPaysAtOnceWhateverTheEffects) {
+  Injector injector;
+  injector.Bind<Injector>().ToValue(injector);
+  injector.Bind<Purse>().ToSingle();
+  injector.Bind<IRewarder>().ToSingle<standin::Rewarder>();
+  auto rewarder = injector.Get<IRewarder>();
+  rewarder->GiveReward(RewardOptions(std::make_shared<GemReward>(3)));
+  rewarder->GiveReward(RewardOptions(std::make_shared<GemReward>(4), {100, 200}, {1, 0, 2}));
+  EXPECT_EQ(injector.Get<Purse>()->gems, 7);
+  EXPECT_THROW(rewarder->GiveReward(RewardOptions(nullptr)), std::invalid_argument);
+}
+
+TEST(RewardOptions, EffectsStartAtThePointerOrAtAWorldPointSeenByTheCamera) {
+  RewardOptions none(nullptr);
+  EXPECT_FALSE(none.Particles.Activated || none.Explosion.Activated || none.PopUp.Activated);
+  EXPECT_FLOAT_EQ(none.PopUpScale, 1);
+
+  RewardOptions atPointer(nullptr, {100, 200}, {1, 0, 2});
+  EXPECT_TRUE(atPointer.Particles.Activated && atPointer.PopUp.Activated && atPointer.Explosion.Activated);
+  EXPECT_EQ(atPointer.Particles.Position, glm::vec3(100, 200, 0));
+  EXPECT_EQ(atPointer.Explosion.Position, glm::vec3(1, 0, 2));
+
+  Camera camera;
+  camera.SetTargetSize(400, 800);
+  OptionalPosition centre = OptionalPosition::AtPosition(camera, {0, 0, 10});
+  EXPECT_TRUE(centre.Activated);
+  EXPECT_NEAR(centre.Position.x, 200, 1e-3);
+  EXPECT_NEAR(centre.Position.y, 400, 1e-3);
+}
+
+}  // namespace
+}  // namespace mg::test
