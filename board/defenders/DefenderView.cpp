@@ -89,13 +89,13 @@ bool DefenderView::CanMergeWith(const DefenderView* other) const {
   return other->model_->Level == model_->Level;
 }
 
-Task<void> DefenderView::Fire(DamageCallback onDamageDealed, ShotCallback onShot) {
+Task<void> DefenderView::Fire(DamageCallback onDamageDealt, ShotCallback onShot) {
   const DefenderModel::DefenderType type = model_ ? model_->Type : DefenderModel::DefenderType::Simple;
   std::vector<Task<void>> firing;
   for (const Handle<GunBaseView>& gun : guns) {
     GunBaseView* g = gun.Get();
     if (g == nullptr) continue;
-    firing.push_back(g->Fire(onDamageDealed, [onShot, type] {
+    firing.push_back(g->Fire(onDamageDealt, [onShot, type] {
       if (onShot) onShot(type);
     }));
   }

@@ -83,7 +83,7 @@ class DefenderView : public Component {
   bool CanMergeWith(const DefenderView* other) const;
   /// Fires every gun at once; onShot gets the defender's type at each shot. Completes when
   /// every gun has, fails when one failed.
-  Task<void> Fire(DamageCallback onDamageDealed, ShotCallback onShot);
+  Task<void> Fire(DamageCallback onDamageDealt, ShotCallback onShot);
 
   // Drag preview.
   /// Holds the shadow where it stands and shows it with the snap preview.

@@ -10,7 +10,7 @@
 
 namespace mg {
 
-Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealed, int) {
+Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealt, int) {
   const Color color = PickPaintColor();
   BulletView* bullet = MakeBullet(damage);
   if (bullet == nullptr) return Task<void>::CompletedTask();
@@ -23,11 +23,11 @@ Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealed, int) {
   }
 
   TaskCompletionSource<void> done;
-  bullet->AddHitHandler([done, onDamageDealed, color](HitObjectView& struck, BulletView& self) {
+  bullet->AddHitHandler([done, onDamageDealt, color](HitObjectView& struck, BulletView& self) {
     try {
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
-      if (onDamageDealed) onDamageDealed(dealt);
+      if (onDamageDealt) onDamageDealt(dealt);
     } catch (...) {
       // A failed hit fails the shot; the bullet has no more to do.
       done.TrySetException(std::current_exception());

@@ -12,7 +12,7 @@ class CumulativeGunView : public GunBaseView {
  public:
   static constexpr const char* kDefaultBullet = "Defenders/Bullets/Cumulative";
 
-  Task<void> SingleShot(DamageCallback onDamageDealed, int bulletNumber) override;
+  Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) override;
 
  protected:
   std::string DefaultBulletPrefab() const override { return kDefaultBullet; }

@@ -17,7 +17,7 @@
 
 namespace mg {
 
-void ExplodeGunView::Blast(HitObjectView& struck, std::int64_t damage, const DamageCallback& onDamageDealed) {
+void ExplodeGunView::Blast(HitObjectView& struck, std::int64_t damage, const DamageCallback& onDamageDealt) {
   const std::vector<Collider*> touched =
       host_services::Queries(struck).OverlapSphere(struck.transform().Position(), kBlastRadius);
   // An object with several colliders is still one object: it takes the blast once.
@@ -30,19 +30,19 @@ void ExplodeGunView::Blast(HitObjectView& struck, std::int64_t damage, const Dam
     if (seen) continue;
     damaged.emplace_back(target);
     const DamageReceivedData dealt = target->ReceiveDamage(damage);
-    if (onDamageDealed) onDamageDealed(dealt);
+    if (onDamageDealt) onDamageDealt(dealt);
   }
 }
 
-Task<void> ExplodeGunView::SingleShot(DamageCallback onDamageDealed, int) {
+Task<void> ExplodeGunView::SingleShot(DamageCallback onDamageDealt, int) {
   BulletView* bullet = MakeBullet(damage);
   if (bullet == nullptr) return Task<void>::CompletedTask();
 
   TaskCompletionSource<void> done;
   Handle<ExplodeGunView> gun(this);
-  bullet->AddHitHandler([done, onDamageDealed, gun](HitObjectView& struck, BulletView& self) {
+  bullet->AddHitHandler([done, onDamageDealt, gun](HitObjectView& struck, BulletView& self) {
     try {
-      Blast(struck, self.Damage(), onDamageDealed);
+      Blast(struck, self.Damage(), onDamageDealt);
       const Color color = gun ? gun->PickPaintColor() : colors::White;
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       if (gun && !gun->explosionEffect.empty()) {

@@ -20,7 +20,7 @@ class ExplodeGunView : public GunBaseView {
   /// A one-off effect made where a bullet bursts; empty for none.
   std::string explosionEffect;
 
-  Task<void> SingleShot(DamageCallback onDamageDealed, int bulletNumber) override;
+  Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) override;
 
   void ReadFields(const nlohmann::json& fields) override;
 
@@ -29,7 +29,7 @@ class ExplodeGunView : public GunBaseView {
 
  private:
   /// Deals damage to what lies within the blast of `struck`, each object once.
-  static void Blast(HitObjectView& struck, std::int64_t damage, const DamageCallback& onDamageDealed);
+  static void Blast(HitObjectView& struck, std::int64_t damage, const DamageCallback& onDamageDealt);
 };
 
 }  // namespace mg

@@ -22,7 +22,7 @@ namespace {
 
 // The gun is re-checked after every wait: a defender merged, sold or cleared away
 // mid-volley fires no more, and the shots it made end with their bullets.
-Task<void> RunVolley(Handle<GunBaseView> gun, Timers& timers, GunBaseView::DamageCallback onDamageDealed,
+Task<void> RunVolley(Handle<GunBaseView> gun, Timers& timers, GunBaseView::DamageCallback onDamageDealt,
                      GunBaseView::ShotCallback onShot) {
   const int shots = gun->ShotsCount();
   const double wait = gun->ShotWaitSeconds();
@@ -33,7 +33,7 @@ Task<void> RunVolley(Handle<GunBaseView> gun, Timers& timers, GunBaseView::Damag
     GunBaseView* live = gun.Get();
     if (live == nullptr) break;
     if (ParticleSystemComponent* particles = live->shotParticles.Get()) particles->Play();
-    shotTasks.push_back(live->SingleShot(onDamageDealed, i));
+    shotTasks.push_back(live->SingleShot(onDamageDealt, i));
     if (onShot) onShot();
   }
   co_await WhenAll(shotTasks);
@@ -50,9 +50,9 @@ double GunBaseView::ShotWaitSeconds() const {
   return std::ceil(static_cast<double>(std::max(0.0f, shotDelay)) * 1000.0) / 1000.0;
 }
 
-Task<void> GunBaseView::Fire(DamageCallback onDamageDealed, ShotCallback onShot) {
+Task<void> GunBaseView::Fire(DamageCallback onDamageDealt, ShotCallback onShot) {
   if (shotsCount <= 0) return Task<void>::CompletedTask();
-  return RunVolley(Handle<GunBaseView>(this), host_services::GameTimers(*this), std::move(onDamageDealed),
+  return RunVolley(Handle<GunBaseView>(this), host_services::GameTimers(*this), std::move(onDamageDealt),
                    std::move(onShot));
 }
 

@@ -53,10 +53,10 @@ class GunBaseView : public Component {
   /// Sets both (a negative shot count counts as none).
   void SetDamage(std::int64_t newDamage, int newShotsCount);
 
-  /// The gun's turn: onDamageDealed gets the result of every hit, onShot is called once per shot.
-  virtual Task<void> Fire(DamageCallback onDamageDealed, ShotCallback onShot);
+  /// The gun's turn: onDamageDealt gets the result of every hit, onShot is called once per shot.
+  virtual Task<void> Fire(DamageCallback onDamageDealt, ShotCallback onShot);
   /// One shot; bulletNumber is the shot's index within this Fire, from 0.
-  virtual Task<void> SingleShot(DamageCallback onDamageDealed, int bulletNumber) = 0;
+  virtual Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) = 0;
 
   /// The wait before each shot, in seconds: shotDelay rounded up to whole milliseconds.
   double ShotWaitSeconds() const;

@@ -21,7 +21,7 @@ glm::vec3 SimpleGunView::ShootingPointShift(int bulletNumber) const {
   }
 }
 
-Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealed, int bulletNumber) {
+Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealt, int bulletNumber) {
   const Color color = PickPaintColor();
   BulletView* bullet = MakeBullet(damage);
   if (bullet == nullptr) return Task<void>::CompletedTask();
@@ -33,11 +33,11 @@ Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealed, int bulletNu
     done.TrySetResult();
     DestroyBullet(self, 0.2f);
   });
-  bullet->AddHitHandler([done, onDamageDealed, color](HitObjectView& struck, BulletView& self) {
+  bullet->AddHitHandler([done, onDamageDealt, color](HitObjectView& struck, BulletView& self) {
     try {
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
-      if (onDamageDealed) onDamageDealed(dealt);
+      if (onDamageDealt) onDamageDealt(dealt);
       done.TrySetResult();
     } catch (...) {
       done.TrySetException(std::current_exception());

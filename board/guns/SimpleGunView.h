@@ -14,7 +14,7 @@ class SimpleGunView : public GunBaseView {
  public:
   static constexpr const char* kDefaultBullet = "Defenders/Bullets/Simple";
 
-  Task<void> SingleShot(DamageCallback onDamageDealed, int bulletNumber) override;
+  Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) override;
   /// The offset of a shot's start point: right, up and left by bulletSpawningShift for
   /// shots 1, 2 and 3; none for the others.
   glm::vec3 ShootingPointShift(int bulletNumber) const;

@@ -14,7 +14,7 @@
 
 namespace mg {
 
-Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealed, int) {
+Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealt, int) {
   BulletView* centre = MakeBullet(damage);
   BulletView* left = MakeBullet(sideDamage);
   BulletView* right = MakeBullet(sideDamage);
@@ -22,7 +22,7 @@ Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealed, int) {
   TweenEngine& tweens = host_services::Tweens(*this);
   for (BulletView* bullet : {centre, left, right}) {
     if (bullet == nullptr) continue;
-    tasks.push_back(InitBulletTask(*bullet, onDamageDealed).GetTask());
+    tasks.push_back(InitBulletTask(*bullet, onDamageDealt).GetTask());
     if (bullet == centre) continue;
     // The side bullets reach the neighbouring columns while they fly their first unit.
     const float drift = bullet == left ? -1.0f : 1.0f;
@@ -33,19 +33,19 @@ Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealed, int) {
   return WhenAll(tasks);
 }
 
-TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, DamageCallback onDamageDealed) {
+TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, DamageCallback onDamageDealt) {
   TaskCompletionSource<void> done;
   bullet.AddFinishedHandler([done](BulletView& self) {
     done.TrySetResult();
     DestroyBullet(self, 0.2f);
   });
   Handle<TripleGunView> gun(this);
-  bullet.AddHitHandler([done, onDamageDealed, gun](HitObjectView& struck, BulletView& self) {
+  bullet.AddHitHandler([done, onDamageDealt, gun](HitObjectView& struck, BulletView& self) {
     try {
       const Color color = gun ? gun->PickPaintColor() : colors::White;
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
-      if (onDamageDealed) onDamageDealed(dealt);
+      if (onDamageDealt) onDamageDealt(dealt);
       done.TrySetResult();
     } catch (...) {
       done.TrySetException(std::current_exception());

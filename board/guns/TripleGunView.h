@@ -16,9 +16,9 @@ class TripleGunView : public GunBaseView {
   int sideDamage = 0;
   int SideDamage() const { return sideDamage; }
 
-  Task<void> SingleShot(DamageCallback onDamageDealed, int bulletNumber) override;
+  Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) override;
   /// Handlers on one bullet; the source completes when that bullet has struck or ended.
-  TaskCompletionSource<void> InitBulletTask(BulletView& bullet, DamageCallback onDamageDealed);
+  TaskCompletionSource<void> InitBulletTask(BulletView& bullet, DamageCallback onDamageDealt);
 
   void ReadFields(const nlohmann::json& fields) override;
 
