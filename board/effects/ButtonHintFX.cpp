@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/blocks/BlockFields.h"
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"
 

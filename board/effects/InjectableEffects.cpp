@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/blocks/BlockFields.h"
-#include "core/extensions/TweenExtensions.h"
+#include "core/helpers/TweenExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"

@@ -19,8 +19,8 @@ void EnemyFieldView::OnDestroy() {
   if (clearLevelSignal) clearLevelSignal->RemoveListener(*this, &EnemyFieldView::DestroyField);
 }
 
-const EmenyFieldAnimationParameters& EnemyFieldView::Animation() const {
-  static const EmenyFieldAnimationParameters defaults;
+const EnemyFieldAnimationParameters& EnemyFieldView::Animation() const {
+  static const EnemyFieldAnimationParameters defaults;
   return fieldSettings ? fieldSettings->Data.animationParameters : defaults;
 }
 
@@ -70,7 +70,7 @@ glm::vec3 EnemyFieldView::CellLocalPosition(glm::ivec2 cell) const {
 }
 
 void EnemyFieldView::SpawnEnemies(const BlockList& enemies) {
-  const EmenyFieldAnimationParameters& a = Animation();
+  const EnemyFieldAnimationParameters& a = Animation();
   int dropped = 0;
   for (std::size_t i = 0; i < enemies.size() && int(i) < fieldModel_.Width(); ++i) {
     BlockBaseView* block = enemies[i].Get();

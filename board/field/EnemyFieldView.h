@@ -74,7 +74,7 @@ class EnemyFieldView : public Component {
   void OnDestroy() override;
 
  private:
-  const EmenyFieldAnimationParameters& Animation() const;
+  const EnemyFieldAnimationParameters& Animation() const;
   Transform* Parent() const;
 
   FieldModel fieldModel_;

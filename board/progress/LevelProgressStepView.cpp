@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/DataContext.h"
+#include "platform/ui/binding/DataContext.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

@@ -9,7 +9,7 @@
 
 #include "board/progress/LevelStepType.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/ViewModel.h"
+#include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
 

@@ -11,10 +11,10 @@
 #include "board/styles/LevelStyleConfig.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "core/context/ContextView.h"
-#include "core/services/IBossFightProvider.h"
-#include "core/services/IDailyChallengeModeInfo.h"
-#include "core/services/IEndlessModeInfo.h"
-#include "core/services/IGameModeSelector.h"
+#include "core/contracts/IBossFightProvider.h"
+#include "core/contracts/IDailyChallengeModeInfo.h"
+#include "core/contracts/IEndlessModeInfo.h"
+#include "core/contracts/IGameModeSelector.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {

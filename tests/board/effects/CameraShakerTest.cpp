@@ -8,7 +8,7 @@
 
 #include "../../core/components/HostFixture.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class CameraShakerTest : public test::HostFixture {
@@ -56,4 +56,4 @@ TEST_F(CameraShakerTest, AShakeDuringAShakeStartsAgainFromTheRestAndEndsThere) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -12,7 +12,7 @@
 #include "platform/world/CameraComponent.h"
 #include "platform/world/WorldComponents.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class InjectableEffectsTest : public test::HostFixture {
@@ -130,4 +130,4 @@ TEST_F(InjectableEffectsTest, ThePackagedEffectsObjectIsWiredToItsSweepAndBursts
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -15,10 +15,10 @@
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/world/WorldComponents.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 class SmallComponentsTest : public test::HostFixture {
@@ -127,4 +127,4 @@ TEST_F(SmallComponentsTest, ButtonHintSweepsFromLeftOfTheButtonPastItsRightEdgeA
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

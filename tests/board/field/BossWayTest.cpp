@@ -5,7 +5,7 @@
 #include "board/field/BossWayPlan.h"
 #include "board/field/BossWaypointMarker.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using enum BossMoveDirection;
@@ -66,4 +66,4 @@ TEST(BossWaypointMarker, AReversalKeepsRotationAndScale) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -11,7 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // The spawn slot with a load command stand-in that seats a defender view for each record.
@@ -88,4 +88,4 @@ TEST_F(SpawnViewFixture, ClearingTheLevelEmptiesTheSlot) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

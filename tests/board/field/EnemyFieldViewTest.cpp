@@ -11,7 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // A block that notes when it landed.
@@ -114,4 +114,4 @@ TEST_F(EnemyFieldFixture, DangerFollowsTheBlocksBelowTheDangerRow) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

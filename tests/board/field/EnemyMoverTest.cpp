@@ -8,7 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/TestClock.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 // A block that records the hooks the step calls, so the pumping is seen without tweens.
@@ -104,4 +104,4 @@ TEST_F(MoverFixture, ABlockDestroyedMidStepEndsTheMove) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

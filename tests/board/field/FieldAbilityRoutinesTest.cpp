@@ -14,7 +14,7 @@
 #include "board/field/IDefenderSpawnProvider.h"
 #include "platform/random/RandomSource.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct Hit {
@@ -155,4 +155,4 @@ TEST_F(AbilityFixture, HalvingAnEmptyFieldSavesInsideTheCall) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(HalvedDamage, HalvesRoundToEvenAndOneDependsOnDestroyIfOne) {
@@ -26,4 +26,4 @@ TEST(HalvedDamage, HalvesRoundToEvenAndOneDependsOnDestroyIfOne) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -7,7 +7,7 @@
 #include "board/field/DefenderSpawnLevels.h"
 #include "platform/tween/TweenEngine.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 TEST(DefenderSpawnLevels, LevelsByCountFromStartLevelOne) {
@@ -137,4 +137,4 @@ TEST_F(KeysFixture, NoSlotsCountsAsUnlocked) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

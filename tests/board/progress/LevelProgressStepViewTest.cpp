@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/DataContext.h"
+#include "platform/ui/binding/DataContext.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 void Record(std::vector<std::string>& seen, const std::string& name) { seen.push_back(name); }
@@ -60,4 +60,4 @@ TEST_F(LevelProgressStepViewTest, TheBindablePropertiesFollowTheStep) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -14,7 +14,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 using Type = DefenderModel::DefenderType;
@@ -148,4 +148,4 @@ TEST(TrellgardClipsTest, ThePackagedClipsAreShortAudibleUnclippedAndDistinct) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

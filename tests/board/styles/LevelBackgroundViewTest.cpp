@@ -14,7 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/world/WorldComponents.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 struct FakeBossFight final : IBossFightProvider {
@@ -206,4 +206,4 @@ TEST_F(LevelBackgroundViewTest, AnIntervalOfZeroAlwaysGivesTheFirstStyle) {
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test

@@ -11,7 +11,7 @@
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
 
-namespace mg {
+namespace mg::test {
 namespace {
 
 LevelStyle Style(const char* id) {
@@ -81,4 +81,4 @@ TEST_F(LevelStyleConfigTest, ThePackagedStylesCoverTheOrderAndTheirMaterialsAndB
 }
 
 }  // namespace
-}  // namespace mg
+}  // namespace mg::test
