@@ -32,7 +32,7 @@ const Bound& Require() {
 
 // Re-queues itself each update until the operation is done.
 struct OperationCheck {
-  std::shared_ptr<const IAsyncOperation> operation;
+  std::shared_ptr<const AsyncOperation> operation;
   std::function<void()> continuation;
   NextFrameHelper* helper;
   void operator()() {
@@ -87,7 +87,7 @@ AsyncTools::Wait AsyncTools::GetAwaiter(MainThreadTarget context) {
   return Wait(std::make_shared<SynchronizationContextAwaiter>(std::move(context)));
 }
 
-AsyncTools::Wait AsyncTools::GetAwaiter(std::shared_ptr<const IAsyncOperation> operation) {
+AsyncTools::Wait AsyncTools::GetAwaiter(std::shared_ptr<const AsyncOperation> operation) {
   if (!operation) throw std::invalid_argument("no operation to wait for");
   return Wait(std::make_shared<AsyncOperationAwaiter>(std::move(operation)));
 }

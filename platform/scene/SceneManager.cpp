@@ -347,7 +347,7 @@ void SceneManager::StepOperations() {
   Operation& head = operations_.front();
   ++head.done;
   if (head.done < head.steps) {
-    head.op->progress_ = static_cast<float>(head.done) / static_cast<float>(head.steps);
+    head.op->SetProgress(static_cast<float>(head.done) / static_cast<float>(head.steps));
     return;
   }
   Operation operation = std::move(head);

@@ -155,24 +155,19 @@ TEST_F(AsyncToolsFixture, MovingBetweenThreads) {
   EXPECT_EQ(there.threads[1], std::this_thread::get_id());
 }
 
-struct FakeOperation : IAsyncOperation {
-  bool done = false;
-  bool IsDone() const override { return done; }
-};
-
-Task<void> WaitOperation(std::shared_ptr<FakeOperation> operation, AsyncToolsFixture& f, Marks& marks) {
-  co_await AsyncTools::GetAwaiter(std::static_pointer_cast<const IAsyncOperation>(operation));
+Task<void> WaitOperation(std::shared_ptr<AsyncOperation> operation, AsyncToolsFixture& f, Marks& marks) {
+  co_await AsyncTools::GetAwaiter(std::shared_ptr<const AsyncOperation>(operation));
   f.Mark(marks);
 }
 
 TEST_F(AsyncToolsFixture, HostOperationResumesInTheUpdateItsCheckFirstSeesItDone) {
-  auto done = std::make_shared<FakeOperation>();
-  done->done = true;
+  auto done = std::make_shared<AsyncOperation>();
+  done->Finish();
   Marks atOnce;
   Task<void> now = WaitOperation(done, *this, atOnce);
   EXPECT_EQ(atOnce.frames.size(), 1u);
 
-  auto loading = std::make_shared<FakeOperation>();
+  auto loading = std::make_shared<AsyncOperation>();
   Marks marks;
   Frame();
   const std::int64_t started = clock.FrameCount();
@@ -180,7 +175,7 @@ TEST_F(AsyncToolsFixture, HostOperationResumesInTheUpdateItsCheckFirstSeesItDone
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(marks.frames.empty());
   EXPECT_EQ(nextFrame.Pending(), 1u);  // one check per update, never more
-  loading->done = true;
+  loading->Finish();
   Frame();
   ASSERT_EQ(marks.frames.size(), 1u);
   EXPECT_EQ(marks.frames[0], started + 4);
