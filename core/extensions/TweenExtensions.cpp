@@ -1,8 +1,7 @@
 #include "core/extensions/TweenExtensions.h"
 
-#include <stdexcept>
-
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -12,7 +11,7 @@ namespace {
 
 Tween AlphaTo(CanvasGroup& cg, float end, float duration) {
   Handle<CanvasGroup> group(cg);
-  return CurrentTweens()
+  return TweenEngineOf(cg.gameObject())
       .To<float>([group] { return group ? group->Alpha() : 0.0f; },
                  [group](const float& alpha) {
                    if (group) group->SetAlpha(alpha);
@@ -23,11 +22,7 @@ Tween AlphaTo(CanvasGroup& cg, float end, float duration) {
 
 }  // namespace
 
-TweenEngine& CurrentTweens() {
-  TweenEngine* engine = TweenEngine::Current();
-  if (engine == nullptr) throw std::logic_error("no tween engine is running");
-  return *engine;
-}
+TweenEngine& TweenEngineOf(const GameObject& object) { return object.Manager().Services().Get<TweenEngine>(); }
 
 Tween FadeIn(CanvasGroup& cg, float duration) {
   cg.gameObject().SetActive(true);
@@ -48,13 +43,13 @@ Tween FadeOut(CanvasGroup& cg, float duration) {
 }
 
 Tween DoPunch(GameObject& g, float size, float duration) {
-  Tween tween = CurrentTweens().Scale(g.transform(), glm::vec3(size, size, 0), duration);
+  Tween tween = TweenEngineOf(g).Scale(g.transform(), glm::vec3(size, size, 0), duration);
   tween.SetLoops(2, LoopType::Yoyo);
   return tween;
 }
 
 Tween Punch(Transform& transform, float scale, float size, float duration) {
-  TweenEngine& engine = CurrentTweens();
+  TweenEngine& engine = TweenEngineOf(transform.gameObject());
   engine.KillTweensOf(transform);
   transform.SetLocalScale(glm::vec3(scale));
   return engine.PunchScale(transform, glm::vec3(size), duration, 1, 1);

@@ -99,6 +99,9 @@ class RemoveSplashQuicklyCommand : public Command {
 
 /// Asks the host to quit, whatever the reason.
 class QuitCommand : public SignalCommand<QuitFromApp> {
+  Inject<SceneManager> Scenes;
+  MG_INJECT(Scenes)
+
  public:
   void Execute() override;
   /// The payload: true when a critical error asked for the quit.

@@ -21,11 +21,6 @@
 namespace mg {
 namespace {
 
-Host*& CurrentHost() {
-  static Host* host = nullptr;
-  return host;
-}
-
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
@@ -78,9 +73,7 @@ Host::Host(const HostOptions& options) : options_(options) {
   AudioOptions audio;
   audio.Silent = options_.headless;
   audio_ = CreateAudio(sounds_, audio);
-
-  previous_ = CurrentHost();
-  CurrentHost() = this;
+  ProvideSceneServices();
 }
 
 Host::~Host() {
@@ -96,10 +89,24 @@ Host::~Host() {
   renderer_.reset();
   events_.reset();
   if (videoStarted_) SdlVideo::Quit();
-  if (CurrentHost() == this) CurrentHost() = previous_;
 }
 
-Host* Host::Current() { return CurrentHost(); }
+void Host::ProvideSceneServices() {
+  SceneServices& services = scenes_->Services();
+  services.Provide(*this);
+  services.Provide<IClock>(*clock_);
+  services.Provide(dispatcher_);
+  services.Provide(*routines_);
+  services.Provide(*timers_);
+  services.Provide(*workers_);
+  services.Provide(*tweens_);
+  services.Provide(*physics_);
+  services.Provide(*ui_);
+  services.Provide(input_);
+  services.Provide(gestures_);
+  services.Provide<IAudio>(*audio_);
+  services.Provide<IRandomSource>(*random_);
+}
 
 void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass) {
   drawPasses_.push_back({std::move(owner), std::move(pass)});
@@ -190,6 +197,7 @@ void Host::DestroyScenes() {
   ui_ = std::make_shared<UiSystem>(*scenes_);
   ui_->SetScreenSize(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
   gestures_.SetUiHitTester(ui_);
+  ProvideSceneServices();
 }
 
 int64_t Host::Run(std::optional<int64_t> frames) {

@@ -6,7 +6,8 @@
 //   and then the root's update actions and queue, routines, tweens, late updates,
 //   audio, drawing, end of frame (deferred destruction, scene-load steps).
 // Headless hosts run on the stepped clock, so a whole run plays as fast as the
-// machine allows and repeats exactly.
+// machine allows and repeats exactly. Scene objects reach these services through
+// their scene manager (SceneManager::Services()), never through a global.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,9 +43,6 @@ class Host {
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
-
-  /// The host of this process (the last one made), for code that cannot be handed one.
-  static Host* Current();
 
   /// Runs one frame.
   void RunFrame();
@@ -85,6 +83,8 @@ class Host {
     LifetimeWatch owner;
     std::function<void(Renderer&)> draw;
   };
+  /// Hands the scene manager the services its objects reach through it.
+  void ProvideSceneServices();
   void DrawInto(Renderer& renderer);
   void PaceFrame();
 
@@ -111,7 +111,6 @@ class Host {
   bool quitRequested_ = false;
   bool videoStarted_ = false;
   double nextFrameDue_ = 0;
-  Host* previous_ = nullptr;
 };
 
 }  // namespace mg

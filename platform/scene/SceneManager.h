@@ -26,6 +26,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneServices.h"
 
 namespace mg {
 
@@ -43,8 +44,9 @@ class SceneManager {
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
-  /// The most recently made manager still alive, or nullptr.
-  static SceneManager* Current();
+  /// The host's services for the objects of these scenes (clock, routines, tweens, UI...).
+  SceneServices& Services() { return services_; }
+  const SceneServices& Services() const { return services_; }
 
   // Scenes.
   /// Registers how to build the scene called name (replacing an earlier builder).
@@ -173,6 +175,7 @@ class SceneManager {
   void Compact();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
+  SceneServices services_;
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;

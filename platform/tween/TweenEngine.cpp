@@ -8,11 +8,6 @@
 namespace mg {
 namespace {
 
-std::vector<TweenEngine*>& Engines() {
-  static std::vector<TweenEngine*> engines;
-  return engines;
-}
-
 using Vec3Getter = std::function<glm::vec3()>;
 using Vec3Setter = std::function<void(const glm::vec3&)>;
 
@@ -50,18 +45,11 @@ std::function<void(const float&)> AxisSetter(Vec3Getter get, Vec3Setter set, int
 
 }  // namespace
 
-TweenEngine::TweenEngine() : random_(SharedRandomSourcePtr()) { Engines().push_back(this); }
+TweenEngine::TweenEngine() : random_(SharedRandomSourcePtr()) {}
 
 TweenEngine::~TweenEngine() {
-  auto& engines = Engines();
-  engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
   for (auto& core : active_) core->Kill(false);
   for (auto& core : pending_) core->Kill(false);
-}
-
-TweenEngine* TweenEngine::Current() {
-  auto& engines = Engines();
-  return engines.empty() ? nullptr : engines.back();
 }
 
 void TweenEngine::SetRandomSource(std::shared_ptr<IRandomSource> random) {

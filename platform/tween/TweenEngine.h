@@ -38,9 +38,6 @@ class TweenEngine {
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
 
-  /// The most recently made engine still alive, or nullptr.
-  static TweenEngine* Current();
-
   /// Plays one frame. Negative deltas count as 0; a call from inside a tween callback is ignored.
   void Update(float scaledDelta, float unscaledDelta);
 

@@ -24,6 +24,8 @@ struct ExtensionsFixture : ::testing::Test {
   Scene& scene = manager.CreateScene("Test");
   TweenEngine tweens;
 
+  ExtensionsFixture() { manager.Services().Provide(tweens); }
+
   GameObject& Make(const std::string& name, GameObject* parent = nullptr) {
     return manager.CreateGameObject(name, parent != nullptr ? &parent->transform() : nullptr);
   }

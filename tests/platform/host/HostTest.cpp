@@ -51,6 +51,23 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
   g_order = nullptr;
 }
 
+TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
+  HostOptions options;
+  Host host(options);
+  for (int pass = 0; pass < 2; ++pass) {
+    const SceneServices& services = host.Scenes().Services();
+    EXPECT_EQ(services.Find<Host>(), &host);
+    EXPECT_EQ(services.Find<IClock>(), &host.Clock());
+    EXPECT_EQ(services.Find<RoutineRunner>(), &host.Routines());
+    EXPECT_EQ(services.Find<Timers>(), &host.GetTimers());
+    EXPECT_EQ(services.Find<TweenEngine>(), &host.Tweens());
+    EXPECT_EQ(services.Find<UiSystem>(), &host.Ui());
+    EXPECT_EQ(services.Find<Input>(), &host.GetInput());
+    EXPECT_EQ(services.Find<IRandomSource>(), &host.Random());
+    host.DestroyScenes();  // the application's teardown makes a new scene manager
+  }
+}
+
 TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
   HostOptions options;
   Host host(options);

@@ -472,9 +472,7 @@ TEST_F(TweenTest, EngineGoneLeavesHandlesSafe) {
   {
     TweenEngine local;
     kept = local.DelayedCall(1, Record("never"));
-    EXPECT_EQ(TweenEngine::Current(), &local);
   }
-  EXPECT_EQ(TweenEngine::Current(), &engine);
   EXPECT_FALSE(kept.IsActive());
   kept.Complete();
   EXPECT_THAT(events, IsEmpty());
