@@ -30,9 +30,9 @@ GameApplication::GameApplication(Host& host, GameApplicationOptions options)
     storage = owned_->storage.get();
   }
   owned_->preferences = std::make_unique<PreferencesStore>(*storage);
-  services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(), &host.GetTimers(),
-                           &host.Workers(), &host.Scenes(),     storage,          owned_->preferences.get(),
-                           &host};
+  services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(),          &host.GetTimers(),
+                           &host.Workers(), &host.Scenes(),     storage,                    owned_->preferences.get(),
+                           &host.Random(),  &host};
 }
 
 GameApplication::~GameApplication() { Shutdown(); }

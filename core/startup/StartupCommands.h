@@ -10,6 +10,7 @@
 #include "core/startup/ResettableDeviceId.h"
 #include "core/startup/SessionData.h"
 #include "platform/async/Timers.h"
+#include "platform/random/IRandomSource.h"
 #include "platform/signals/Command.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -20,12 +21,13 @@ namespace mg {
 class CreateOrLoadDeviceIdCommand : public Command {
   Inject<ResettableDeviceId> DeviceId;
   Inject<PreferencesStore> Preferences;
-  MG_INJECT(DeviceId, Preferences)
+  Inject<IRandomSource> Random;
+  MG_INJECT(DeviceId, Preferences, Random)
 
  public:
   void Execute() override;
   /// A new id: a GUID's 32 hex digits with "-" after the second.
-  static std::string NewDeviceId();
+  static std::string NewDeviceId(IRandomSource& random);
 };
 
 /// Starts the analytics hub.
@@ -42,7 +44,8 @@ class GetOrCreateLocalDataCommand : public Command {
   Inject<LocallySavedData> Data;
   Inject<SessionData> Session;
   Inject<PreferencesStore> Preferences;
-  MG_INJECT(Data, Session, Preferences)
+  Inject<IRandomSource> Random;
+  MG_INJECT(Data, Session, Preferences, Random)
 
  public:
   void Execute() override;

@@ -37,6 +37,7 @@ Host::Host(const HostOptions& options) : options_(options) {
     ownClock_ = std::make_unique<RealClock>();
   }
   if (!clock_) clock_ = ownClock_.get();
+  random_ = options_.seed ? std::make_shared<RandomSource>(*options_.seed) : std::make_shared<RandomSource>();
   routines_ = std::make_unique<RoutineRunner>(*clock_);
   timers_ = std::make_unique<Timers>(*clock_);
   workers_ = std::make_unique<ThreadPool>(static_cast<std::size_t>(std::max(1, options_.workers)), "worker");
@@ -44,13 +45,10 @@ Host::Host(const HostOptions& options) : options_(options) {
   scenes_ = std::make_unique<SceneManager>();
   RegisterPhysicsComponents();
   physics_ = std::make_unique<Physics>(*scenes_);
-  tweens_ = std::make_unique<TweenEngine>();
+  tweens_ = std::make_unique<TweenEngine>(*timers_, random_);
   ui_ = std::make_shared<UiSystem>(*scenes_);
   ui_->SetScreenSize(options_.size);
   gestures_.SetUiHitTester(ui_);
-
-  random_ = options_.seed ? std::make_shared<RandomSource>(*options_.seed) : std::make_shared<RandomSource>();
-  SetSharedRandomSource(random_);
 
   std::string error;
   videoStarted_ = SdlVideo::Init(options_.headless, error);

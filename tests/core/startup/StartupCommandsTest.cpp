@@ -7,6 +7,7 @@
 #include "core/startup/ProjectVersion.h"
 #include "core/startup/StartupCommands.h"
 #include "platform/log/Log.h"
+#include "platform/random/RandomSource.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
@@ -31,6 +32,7 @@ TEST(CreateOrLoadDeviceIdCommand, KeepsAUsableIdAndReplacesAMissingBlankOrMarked
     Injector injector;
     injector.Bind<PreferencesStore>().ToValue(preferences);
     injector.Bind<ResettableDeviceId>().ToSingle();
+    injector.Bind<IRandomSource>().ToValue(std::make_shared<RandomSource>(3));
     CommandBinder binder(injector);
     binder.Bind<Go>().To<CreateOrLoadDeviceIdCommand>();
     LogCapture log;
@@ -60,6 +62,7 @@ TEST(GetOrCreateLocalDataCommand, AMissingPlayerIdIsAFirstStartAndTheVersionIsRe
   injector.Bind<PreferencesStore>().ToValue(preferences);
   injector.Bind<LocallySavedData>().ToSingle();
   injector.Bind<SessionData>().ToSingle();
+  injector.Bind<IRandomSource>().ToValue(std::make_shared<RandomSource>(3));
   CommandBinder binder(injector);
   binder.Bind<Go>().To<GetOrCreateLocalDataCommand>();
   injector.Get<Go>()->Dispatch();

@@ -40,14 +40,16 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
   host.Dispatcher().AddUpdate(owner.Watch(), [&] { order.push_back("update action"); });
   host.Dispatcher().AddLateUpdate(owner.Watch(), [&] { order.push_back("late action"); });
   host.Routines().Start(owner.Watch(), RecordEveryUpdate(&order));
-  host.Tweens().DelayedCall(0, [&] { order.push_back("tweens"); });
+  host.Tweens().Value<float>(0, 1, 0, [&](const float&) { order.push_back("tweens"); });
   host.AddDrawPass(owner.Watch(), [&](Renderer&) { order.push_back("draw"); });
   host.GetTimers().After(0, owner.Watch(), [&] { order.push_back("timer"); });
+  // A delayed call is one of the timers.
+  host.Tweens().DelayedCall(0, [&] { order.push_back("delayed call"); });
   host.Dispatcher().Post([&] { order.push_back("posted"); });
 
   host.RunFrame();
-  EXPECT_EQ(order, (std::vector<std::string>{"timer", "posted", "component update", "update action", "routine",
-                                             "tweens", "component late", "late action", "draw"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"timer", "delayed call", "posted", "component update", "update action",
+                                             "routine", "tweens", "component late", "late action", "draw"}));
   g_order = nullptr;
 }
 
@@ -66,6 +68,21 @@ TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
     EXPECT_EQ(services.Find<IRandomSource>(), &host.Random());
     host.DestroyScenes();  // the application's teardown makes a new scene manager
   }
+}
+
+TEST(Host, TheSeedReplaysTheOneRandomSource) {
+  auto draws = [](std::optional<uint64_t> seed) {
+    HostOptions options;
+    options.seed = seed;
+    Host host(options);
+    IRandomSource& random = host.Scenes().Services().Get<IRandomSource>();
+    EXPECT_EQ(&random, &host.Random());
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i) drawn.push_back(random.Range(0, 1000000));
+    return drawn;
+  };
+  EXPECT_EQ(draws(99), draws(99));
+  EXPECT_NE(draws(99), draws(100));
 }
 
 TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
