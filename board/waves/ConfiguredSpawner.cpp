@@ -7,7 +7,7 @@
 
 namespace mg {
 
-ConfiguredSpawner::ConfiguredSpawner(int turn, IBoardRandom& random) : turn(turn) {
+ConfiguredSpawner::ConfiguredSpawner(int turn, IRandomSource& random) : turn(turn) {
   Attackers.reserve(WaveSize);
   for (int i = 0; i < WaveSize; ++i) waveSlots[std::size_t(i)] = i;
   // Each position swaps with any position, placed ones included: the designers'

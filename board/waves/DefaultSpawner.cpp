@@ -31,7 +31,7 @@ int DefaultSpawner::AmountForTurn(int t, const std::vector<AmountScaleConfig>& t
   return tiers.back().Amount;
 }
 
-DefaultSpawner::DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IBoardRandom& random)
+DefaultSpawner::DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IRandomSource& random)
     : ConfiguredSpawner(t, random), cfg(cfg) {
   if (KeyNeeded(t, cfg.Keys)) AddInNextSlot(KeyAttacker(), 1);
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "../ScriptedBoardRandom.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomSource.h"
 #include "board/waves/BossSpawner.h"
 #include "board/waves/DefaultSpawner.h"
 #include "board/waves/DenseSpawner.h"
