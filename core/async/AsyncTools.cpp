@@ -78,7 +78,7 @@ NextFrameHelper& AsyncTools::HostNextFrame() { return *Require().nextFrame; }
 
 AsyncTools::Wait AsyncTools::GetAwaiter(float seconds) {
   const Bound& bound = Require();
-  MainThreadTarget context = detail::CurrentTarget();
+  MainThreadTarget context = MainThreadTarget::Current();
   if (seconds <= 0.0f && context) return Wait(bound.nextFrameAwaiter);
   return Wait(std::make_shared<DelayAwaiter>(std::move(context), seconds));
 }
@@ -122,7 +122,7 @@ void AsyncTools::DelayAwaiter::OnCompleted(std::function<void()> continuation) {
 }
 
 bool AsyncTools::SynchronizationContextAwaiter::IsCompleted() const {
-  return !context_ || context_ == detail::CurrentTarget();
+  return !context_ || context_ == MainThreadTarget::Current();
 }
 
 void AsyncTools::SynchronizationContextAwaiter::OnCompleted(std::function<void()> continuation) {
