@@ -3,7 +3,7 @@
 #include <set>
 
 #include "../ScriptedBoardRandom.h"
-#include "platform/random/RandomSource.h"
+#include "platform/random/RandomGenerator.h"
 #include "board/waves/BossSpawner.h"
 #include "board/waves/DefaultSpawner.h"
 #include "board/waves/DenseSpawner.h"
