@@ -1,6 +1,7 @@
 #include "core/app/GameApplication.h"
 
 #include "core/app/ApplicationQuitting.h"
+#include "core/async/AsyncTools.h"
 #include "core/context/AppRoot.h"
 #include "core/context/PauseTracker.h"
 #include "core/logic/GameSceneChecker.h"
@@ -16,13 +17,15 @@
 namespace mg {
 
 struct GameApplication::Owned {
+  explicit Owned(Host& host) : nextFrame(host.Routines()) {}
   std::unique_ptr<DiskFileStorage> storage;
   std::unique_ptr<PreferencesStore> preferences;
+  NextFrameHelper nextFrame;
   Lifetime lifetime;
 };
 
 GameApplication::GameApplication(Host& host, GameApplicationOptions options)
-    : host_(host), options_(std::move(options)), owned_(std::make_unique<Owned>()) {
+    : host_(host), options_(std::move(options)), owned_(std::make_unique<Owned>(host)) {
   AppRoot::ResetProcessState();
   IFileStorage* storage = options_.storage;
   if (storage == nullptr) {
@@ -33,6 +36,7 @@ GameApplication::GameApplication(Host& host, GameApplicationOptions options)
   services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(),          &host.GetTimers(),
                            &host.Workers(), &host.Scenes(),     storage,                    owned_->preferences.get(),
                            &host.Random(),  &host};
+  AsyncTools::Start({host.Dispatcher(), host.Workers(), host.GetTimers(), owned_->nextFrame, host.Clock()});
 }
 
 GameApplication::~GameApplication() { Shutdown(); }
@@ -103,6 +107,7 @@ void GameApplication::Shutdown() {
   // The context lives in the scenes and holds our storage and preferences: it goes first.
   host_.DestroyScenes();
   host_.Routines().StopAll();
+  if (AsyncTools::MainThreadContext() == host_.Dispatcher().Target()) AsyncTools::Stop();
   AppRoot::ResetProcessState();
 }
 

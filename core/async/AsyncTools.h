@@ -117,7 +117,9 @@ class AsyncTools {
     std::shared_ptr<Awaiter> awaiter_;
   };
 
-  /// Binds the tools to the host's services; called once on the main thread at start.
+  /// Binds the tools to the host's services; called once on the main thread at start (the
+  /// application does, as it is made). A static class because the game calls it as one: this
+  /// binding is its only state, and every wait goes through the host's timers and routines.
   static void Start(const AsyncToolsHost& host);
   /// Unbinds them (shutdown and tests).
   static void Stop();
