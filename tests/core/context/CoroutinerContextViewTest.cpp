@@ -9,17 +9,10 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tests/platform/host/FrameProbe.h"
 
 namespace mg {
 namespace {
-
-std::vector<std::string>* g_order = nullptr;
-
-class RecordingComponent : public Component {
- protected:
-  void Update() override { g_order->push_back("component update"); }
-  void LateUpdate() override { g_order->push_back("component late"); }
-};
 
 Routine Record(std::vector<std::string>* order, std::string label) {
   order->push_back(label + " started");
@@ -30,13 +23,11 @@ Routine Record(std::vector<std::string>* order, std::string label) {
 class CoroutinerContextViewTest : public ::testing::Test {
  protected:
   CoroutinerContextViewTest() {
-    g_order = &order;
     host.Scenes().CreateScene("Loader");
     GameObject& object = host.Scenes().CreateGameObject("AppRoot");
     root = &object.AddComponent<CoroutinerContextView>(host.Routines(), host.Dispatcher());
-    host.Scenes().CreateGameObject("Other").AddComponent<RecordingComponent>();
+    host.Scenes().CreateGameObject("Other").AddComponent<test::FrameProbe>(order);
   }
-  ~CoroutinerContextViewTest() override { g_order = nullptr; }
 
   std::vector<std::string> order;
   Host host{HostOptions{}};

@@ -6,19 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/async/Routine.h"
+#include "tests/platform/host/FrameProbe.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace mg {
 namespace {
-
-std::vector<std::string>* g_order = nullptr;
-
-class RecordingComponent : public Component {
- protected:
-  void Update() override { g_order->push_back("component update"); }
-  void LateUpdate() override { g_order->push_back("component late"); }
-};
 
 Routine RecordEveryUpdate(std::vector<std::string>* order) {
   for (;;) {
@@ -29,14 +22,13 @@ Routine RecordEveryUpdate(std::vector<std::string>* order) {
 
 TEST(Host, RunsOneFrameInTheFixedOrder) {
   std::vector<std::string> order;
-  g_order = &order;
   HostOptions options;
   options.headless = true;
   Host host(options);
   Lifetime owner;
 
   host.Scenes().CreateScene("Test");
-  host.Scenes().CreateGameObject("recorder").AddComponent<RecordingComponent>();
+  host.Scenes().CreateGameObject("recorder").AddComponent<test::FrameProbe>(order);
   host.Dispatcher().AddUpdate(owner.Watch(), [&] { order.push_back("update action"); });
   host.Dispatcher().AddLateUpdate(owner.Watch(), [&] { order.push_back("late action"); });
   host.Routines().Start(owner.Watch(), RecordEveryUpdate(&order));
@@ -50,7 +42,6 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
   host.RunFrame();
   EXPECT_EQ(order, (std::vector<std::string>{"timer", "delayed call", "posted", "component update", "update action",
                                              "routine", "tweens", "component late", "late action", "draw"}));
-  g_order = nullptr;
 }
 
 TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
