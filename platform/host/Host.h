@@ -2,9 +2,12 @@
 // The engine host: owns the per-process services (clock, dispatcher, routines,
 // timers, workers, scenes, input, audio, renderer) and runs one frame at a time in
 // a fixed order:
-//   input (the UI's pointer events, then gestures), posted main-thread work and due timers, component updates
-//   and then the root's update actions and queue, routines, tweens, late updates,
-//   audio, drawing, end of frame (deferred destruction, scene-load steps).
+//   input (the UI's pointer events, then gestures), due timers (delayed calls among them)
+//   and then posted main-thread work, component updates and then the dispatcher's update
+//   actions (the root's among them) and queue, routines, tweens, late updates and the
+//   dispatcher's late actions, audio, drawing, end of frame (deferred destruction,
+//   scene-load steps). Everything that runs later goes through these: the dispatcher,
+//   the routines and the timers.
 // Headless hosts run on the stepped clock, so a whole run plays as fast as the
 // machine allows and repeats exactly. Scene objects reach these services through
 // their scene manager (SceneManager::Services()), never through a global.
