@@ -57,9 +57,16 @@ void TimedCall::Arm() {
 }
 
 void TimedCall::Reschedule() {
+  if (!timers_) return;
+  if (nested) {
+    // The sequence's timeline plays it from now on, for good.
+    Cancel();
+    timers_ = nullptr;
+    return;
+  }
   CatchUp();
   unscaled_ = ignoreTimeScale;
-  if (timers_) lookedAt_ = Now();
+  lookedAt_ = Now();
   Arm();
 }
 
