@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -8,34 +10,57 @@
 
 namespace mg {
 
+namespace {
+/// Plain decimal digits that fit `value`'s type; no sign, no exponent, nothing after.
+template <typename Int>
+bool ParsesWhole(const std::string& text, Int& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+}  // namespace
+
 ParseResult ParseAppOptions(int argc, const char* const* argv) {
   AppOptions options;
   CLI::App cli{"Mergeguard: a merge tower-defence game"};
   cli.set_version_flag("--version", "Mergeguard 1.0.0");
   std::string window;
-  uint64_t seed = 0;
-  int64_t frames = 0;
-  int64_t turns = 0;
+  std::string seed;
+  std::string frames;
+  std::string turns;
+  // Numbers are read here rather than by CLI11, whose conversion saturates one too large for
+  // its type (a count of 2^63 would run for ever) and reads a leading 0 as octal.
+  const CLI::Validator positive(
+      [](std::string& text) {
+        int64_t value = 0;
+        return ParsesWhole(text, value) && value > 0
+                   ? std::string()
+                   : "expected a whole number from 1 to " + std::to_string(INT64_MAX) + ", got '" + text + "'";
+      },
+      "N>0");
+  const CLI::Validator seedRange(
+      [](std::string& text) {
+        uint64_t value = 0;
+        return ParsesWhole(text, value)
+                   ? std::string()
+                   : "expected a whole number from 0 to " + std::to_string(UINT64_MAX) + ", got '" + text + "'";
+      },
+      "N>=0");
 
   cli.add_flag("--headless", options.headless, "Run with no window or sound, on the stepped clock");
   cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences");
   cli.add_option("--resources", options.resourcesDir, "Folder of the designer data")->check(CLI::ExistingDirectory);
-  auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source, to replay a run");
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source, to replay a run")
+                         ->type_name("N")
+                         ->check(seedRange);
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to FILE");
-  const CLI::Validator positive(
-      [](std::string& text) {
-        return (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
-                text.find_first_not_of('0') != std::string::npos)
-                   ? std::string()
-                   : "expected a positive whole number, got '" + text + "'";
-      },
-      "N>0");
-  auto* framesOption = cli.add_option("--frames", frames, "Stop after N updates")->check(positive);
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N updates")->type_name("N")->check(positive);
   cli.add_option("--remote-config", options.remoteConfigUrl, "URL of the remote configuration (a JSON object)");
   cli.add_option("--lang", options.lang, "Language code, e.g. en or de");
   cli.add_option("--window", window, "Window size WxH, e.g. 540x960");
   cli.add_flag("--autoplay", options.autoplay, "Let a simple player play through the real input path");
-  auto* turnsOption = cli.add_option("--turns", turns, "Stop after N turns")->check(positive);
+  auto* turnsOption = cli.add_option("--turns", turns, "Stop after N turns")->type_name("N")->check(positive);
 
   try {
     cli.parse(argc, argv);
@@ -58,9 +83,9 @@ ParseResult ParseAppOptions(int argc, const char* const* argv) {
     std::cerr << "mergeguard: " << error.what() << "\nRun with --help for the options.\n";
     return {std::nullopt, 2};
   }
-  if (*seedOption) options.seed = seed;
-  if (*framesOption) options.frames = frames;
-  if (*turnsOption) options.turns = turns;
+  if (*seedOption) ParsesWhole(seed, options.seed.emplace());
+  if (*framesOption) ParsesWhole(frames, options.frames.emplace());
+  if (*turnsOption) ParsesWhole(turns, options.turns.emplace());
   return {options, 0};
 }
 

@@ -9,7 +9,9 @@
 #include "app/GameComposition.h"
 #include "app/GameScene.h"
 #include "platform/host/Host.h"
+#include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 
 namespace mg {
 
@@ -23,6 +25,7 @@ int RunApplication(const AppOptions& options) {
     return 1;
   }
 
+  TerminationSignals::Install();
   HostOptions hostOptions;
   hostOptions.headless = options.headless;
   hostOptions.size = {options.windowWidth, options.windowHeight};
@@ -31,7 +34,7 @@ int RunApplication(const AppOptions& options) {
 
   std::unique_ptr<Host> host;
   try {
-    host = std::make_unique<Host>(hostOptions);
+    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());
   } catch (const std::exception& failure) {
     LogErrorF("The game cannot start: {}", failure.what());
     return 1;

@@ -17,6 +17,7 @@
 #include "platform/time/IClock.h"
 #include "services/config/RemoteConfiguration.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 #include "services/localization/LocalizationSwitched.h"
 #include "services/localization/LocalizedText.h"
 #include "services/localization/PrefsLanguageStore.h"
@@ -32,7 +33,7 @@ namespace mg {
 namespace {
 
 // "German" as the table names it, else a locale or language code ("de", "pt_BR").
-void ApplyDeviceLanguage(const std::string& lang) {
+void ApplyDeviceLanguage(Localization& localization, const std::string& lang) {
   if (lang.empty()) return;
   std::optional<HostLanguage> language = ParseHostLanguage(lang);
   if (!language) language = HostLanguageFromLocale(lang);
@@ -40,14 +41,14 @@ void ApplyDeviceLanguage(const std::string& lang) {
     LogWarningF("Unknown language '{}': the desktop's language is used", lang);
     return;
   }
-  L10n::SetDeviceLanguage(*language);
+  localization.SetDeviceLanguage(*language);
 }
 
 void SetUpLocalization(const HostServices& services, const GameCompositionOptions& options) {
-  // A text table left from an earlier application in this process would point at its preferences.
-  L10n::Reset();
-  L10n::SetLanguageStore(std::make_shared<PrefsLanguageStore>(*services.preferences));
-  ApplyDeviceLanguage(options.lang);
+  // Replaces a table left from an earlier application in this process, which points at its preferences.
+  auto localization = std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(*services.preferences));
+  ApplyDeviceLanguage(*localization, options.lang);
+  L10n::Install(std::move(localization));
 }
 
 template <typename T>

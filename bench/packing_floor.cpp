@@ -17,7 +17,8 @@
 #include "platform/crypto/Bytes.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RandomBytes.h"
-#include "tests/platform/bson/LibbsonReferenceWriter.h"
+#include "bench/LibbsonReferenceWriter.h"
+#include "platform/text/Hex.h"
 
 namespace {
 

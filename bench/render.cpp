@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/NullRenderer.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace {
@@ -60,7 +61,7 @@ BENCHMARK(BM_FrameOffscreen)
    ->Unit(benchmark::kMillisecond);
 
 void BM_FrameNull(benchmark::State& state) {
-  NullRenderer r({540, 960});
+  NullRenderer r({540, 960}, std::make_shared<FontLibrary>());
   int frame = 0;
   DrawScene(r, frame++);
   for (auto _ : state) DrawScene(r, frame++);
@@ -70,7 +71,7 @@ void BM_FrameNull(benchmark::State& state) {
 BENCHMARK(BM_FrameNull)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureWrappedText(benchmark::State& state) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, std::make_shared<FontLibrary>());
   TextStyle style;
   style.size = 20;
   for (auto _ : state)

@@ -18,6 +18,7 @@
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RandomBytes.h"
 #include "platform/di/Injector.h"
+#include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
 #include "core/services/Currencies.h"
 #include "services/economy/Wallet.h"

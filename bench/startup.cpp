@@ -7,6 +7,7 @@
 #include "core/app/GameApplication.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "services/config/RemoteConfiguration.h"
 
 namespace {
@@ -17,7 +18,7 @@ void BM_StartToGameStarted(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     mg::HostOptions hostOptions;
-    mg::Host host(hostOptions);
+    mg::Host host(hostOptions, std::make_unique<mg::SdlHostBackend>());
     mg::GameApplicationOptions options;
     options.dataDir = folder;
     mg::GameApplication app(host, options);

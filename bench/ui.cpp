@@ -5,6 +5,7 @@
 
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -54,7 +55,7 @@ BENCHMARK(BM_UiRaycast)->Arg(50)->Arg(300);
 
 void BM_UiDraw(benchmark::State& state) {
   Tree tree(int(state.range(0)));
-  NullRenderer renderer({1080, 1920});
+  NullRenderer renderer({1080, 1920}, std::make_shared<FontLibrary>());
   for (auto _ : state) {
     renderer.BeginFrame();
     tree.ui.Draw(renderer);

@@ -9,6 +9,7 @@
 #include "core/scenes/InitialSplash.h"
 #include "core/scenes/SceneNames.h"
 #include "core/scenes/SplashScene.h"
+#include "platform/signals/ScopedConnection.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DiskFileStorage.h"
@@ -21,7 +22,7 @@ struct GameApplication::Owned {
   std::unique_ptr<DiskFileStorage> storage;
   std::unique_ptr<PreferencesStore> preferences;
   NextFrameHelper nextFrame;
-  Lifetime lifetime;
+  ScopedConnection gameStarted;
 };
 
 GameApplication::GameApplication(Host& host, GameApplicationOptions options)
@@ -75,7 +76,7 @@ void GameApplication::Frame() {
   if (!listening_) {
     if (Injector* injector = Context()) {
       if (auto started = injector->TryGet<GameStarted>()) {
-        started->AddListener(owned_->lifetime, "GameApplication", [this] { gameStarted_ = true; });
+        owned_->gameStarted = started->Connect(*this, &GameApplication::OnGameStarted);
         listening_ = true;
       }
     }

@@ -53,6 +53,7 @@ class GameApplication {
 
  private:
   void AnnounceQuit();
+  void OnGameStarted() { gameStarted_ = true; }
 
   struct Owned;
   Host& host_;

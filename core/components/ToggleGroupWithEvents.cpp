@@ -1,8 +1,7 @@
 #include "core/components/ToggleGroupWithEvents.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <string>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -29,12 +28,15 @@ void ToggleGroupWithEvents::GetAllChildren() {
   if (invertOrder) std::reverse(found.begin(), found.end());
   toggles = std::move(found);
   for (const Handle<Toggle>& handle : *toggles) {
-    Toggle* toggle = handle.Get();
     // One listener per toggle: gathering again finds it subscribed and adds nothing.
-    const std::string tag = "ToggleGroupWithEvents:" + std::to_string(reinterpret_cast<std::uintptr_t>(toggle));
-    Handle<Toggle> watched(toggle);
-    toggle->onValueChanged.AddListener(*this, tag, [this, watched](bool isOn) { OnToggleChanged(watched.Get(), isOn); });
+    auto member = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m->toggle == handle; });
+    if (member == members_.end()) member = members_.insert(members_.end(), std::make_unique<Member>(Member{this, handle}));
+    handle->onValueChanged.AddListener(*this, **member, &ToggleGroupWithEvents::OnMemberChanged);
   }
+}
+
+void ToggleGroupWithEvents::OnMemberChanged(Member& member, bool isOn) {
+  member.group->OnToggleChanged(member.toggle.Get(), isOn);
 }
 
 void ToggleGroupWithEvents::OnToggleChanged(Toggle* toggle, bool isOn) {

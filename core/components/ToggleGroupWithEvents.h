@@ -2,6 +2,7 @@
 // A toggle group that knows which of its toggles is on by index and tells when that
 // changes. The toggles are the group's members below its object (inactive ones
 // included), in hierarchy order or reversed.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,9 +40,17 @@ class ToggleGroupWithEvents : public ToggleGroup {
   void Awake() override;
 
  private:
+  // What a toggle's listener calls, so the group knows which toggle changed. Kept as long
+  // as the group, which scopes the listeners.
+  struct Member {
+    ToggleGroupWithEvents* group;
+    Handle<Toggle> toggle;
+  };
+  static void OnMemberChanged(Member& member, bool isOn);
   void OnToggleChanged(Toggle* toggle, bool isOn);
 
   std::optional<std::vector<Handle<Toggle>>> toggles;
+  std::vector<std::unique_ptr<Member>> members_;
   int currentIndex = -1;
 };
 

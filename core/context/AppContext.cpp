@@ -89,7 +89,7 @@ void AppContext::InstallAdsAddon() { ShouldInstall(composition_.installers[Insta
 
 void AppContext::Start() {
   MapBindings();
-  ContextViews::SetInjector(&injector_);
+  ContextViews::Of(root_.Manager()).SetInjector(&injector_);
   Launch();
 }
 

@@ -15,19 +15,17 @@ bool applicationQuitCalled = false;
 AppRoot::AppRoot(HostServices host, AppComposition composition)
     : CoroutinerContextView(*host.routines, *host.dispatcher), host_(host), composition_(std::move(composition)) {}
 
-AppRoot::~AppRoot() {
-  if (context_ && ContextViews::CurrentInjector() == &context_->InjectionBinder()) ContextViews::SetInjector(nullptr);
-}
+AppRoot::~AppRoot() { UnmapContext(); }
 
 bool AppRoot::Inited() { return inited; }
 
 void AppRoot::ResetProcessState() {
   inited = false;
   applicationQuitCalled = false;
-  ContextViews::SetInjector(nullptr);
 }
 
 void AppRoot::Awake() {
+  views_ = &ContextViews::Of(Manager());
   Manager().DontDestroyOnLoad(gameObject());
   context_ = std::make_unique<AppContext>(*this, host_, std::move(composition_));
   inited = true;
@@ -47,8 +45,14 @@ void AppRoot::QuitHook() {
 void AppRoot::OnApplicationQuit() { QuitHook(); }
 
 void AppRoot::OnDestroy() {
-  if (context_ && ContextViews::CurrentInjector() == &context_->InjectionBinder()) ContextViews::SetInjector(nullptr);
+  UnmapContext();
   QuitHook();
+}
+
+void AppRoot::UnmapContext() {
+  if (views_ != nullptr && context_ && views_->CurrentInjector() == &context_->InjectionBinder()) {
+    views_->SetInjector(nullptr);
+  }
 }
 
 }  // namespace mg

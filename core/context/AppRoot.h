@@ -8,6 +8,8 @@
 
 namespace mg {
 
+class ContextViews;
+
 /// The first object that lives as long as the process: it survives every scene change,
 /// owns the injection context and is the per-update dispatcher of the whole program.
 class AppRoot : public CoroutinerContextView {
@@ -31,10 +33,13 @@ class AppRoot : public CoroutinerContextView {
 
  private:
   void QuitHook();
+  // The views stop being filled from a context that is going.
+  void UnmapContext();
 
   HostServices host_;
   AppComposition composition_;
   std::unique_ptr<AppContext> context_;
+  ContextViews* views_ = nullptr;
 };
 
 }  // namespace mg

@@ -6,41 +6,44 @@
 
 #include "platform/di/TypeName.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace mg {
 
-namespace {
-Injector* currentInjector = nullptr;
-std::vector<ContextView*>& Waiting() {
-  static std::vector<ContextView*> waiting;
-  return waiting;
+ContextView::~ContextView() {
+  if (views_ != nullptr) views_->Unregister(*this);
 }
-}  // namespace
 
-ContextView::~ContextView() { ContextViews::Unregister(*this); }
-
-void ContextView::Awake() { ContextViews::Register(*this); }
+void ContextView::Awake() {
+  views_ = &ContextViews::Of(Manager());
+  views_->Register(*this);
+}
 
 void ContextView::Start() {
   if (!IsInjected()) {
+    Injector* injector = views_ != nullptr ? views_->CurrentInjector() : nullptr;
     // The splash's views start before the root has made the context: they wait for it.
-    if (currentInjector == nullptr) {
+    if (injector == nullptr) {
       if (!registered_) throw std::logic_error("a context view started before the application context was mapped");
       startPending_ = true;
       return;
     }
-    currentInjector->Inject(*this);
+    injector->Inject(*this);
   }
   ViewStart();
 }
 
-void ContextView::OnDestroy() { ContextViews::Unregister(*this); }
+void ContextView::OnDestroy() {
+  if (views_ != nullptr) views_->Unregister(*this);
+}
+
+ContextViews& ContextViews::Of(SceneManager& scenes) { return scenes.Extension<ContextViews>(); }
 
 void ContextViews::SetInjector(Injector* injector) {
-  currentInjector = injector;
+  injector_ = injector;
   if (injector == nullptr) return;
   std::vector<ContextView*> waiting;
-  waiting.swap(Waiting());
+  waiting.swap(waiting_);
   for (ContextView* view : waiting) {
     view->registered_ = false;
     injector->Inject(*view);
@@ -57,24 +60,21 @@ void ContextViews::SetInjector(Injector* injector) {
   }
 }
 
-Injector* ContextViews::CurrentInjector() { return currentInjector; }
-
 void ContextViews::Register(ContextView& view) {
-  if (currentInjector != nullptr) {
-    currentInjector->Inject(view);
+  if (injector_ != nullptr) {
+    injector_->Inject(view);
     return;
   }
   if (!view.registered_) {
     view.registered_ = true;
-    Waiting().push_back(&view);
+    waiting_.push_back(&view);
   }
 }
 
 void ContextViews::Unregister(ContextView& view) {
   if (!view.registered_) return;
   view.registered_ = false;
-  auto& waiting = Waiting();
-  waiting.erase(std::remove(waiting.begin(), waiting.end(), &view), waiting.end());
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &view), waiting_.end());
 }
 
 }  // namespace mg

@@ -50,7 +50,7 @@ class InjectableView : public ContextView {
     T* self = bound_;
     bound_ = nullptr;
     // A context already gone (the root is destroyed first at quit) has nothing left to serve.
-    if (context_ == nullptr || ContextViews::CurrentInjector() != context_) return;
+    if (context_ == nullptr || Views() == nullptr || Views()->CurrentInjector() != context_) return;
     if (context_->template IsBound<T>() && context_->template TryGet<T>().get() == self) context_->template Unbind<T>();
   }
 

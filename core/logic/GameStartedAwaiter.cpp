@@ -5,7 +5,7 @@
 namespace mg {
 
 void GameStartedAwaiter::PostConstruct() {
-  GameStartedSignal->AddListener(GetLifetime(), "OnGameStarted", [this] { OnGameStarted(); });
+  GameStartedSignal->AddListener(*this, static_cast<void (GameStartedAwaiter::*)()>(&GameStartedAwaiter::OnGameStarted));
   GameIsReloadingSignal->AddListener(*this, &GameStartedAwaiter::Reset);
 }
 

@@ -11,10 +11,6 @@
 
 namespace mg {
 
-namespace {
-constexpr const char* kTag = "TemplateProxy";
-}
-
 void TemplateProxy::ReadFields(const nlohmann::json& fields) {
   UiFields reader(fields, *this);
   reader.Read("template", templatePath);
@@ -37,10 +33,13 @@ void TemplateProxy::Awake() {
 
 void TemplateProxy::OnBound(ViewModel* viewModel) {
   if (viewModel == nullptr || property.empty()) return;
-  viewModel->PropertyChanged.AddListener(GetLifetime(), kTag, [this, viewModel](const std::string& name) {
-    if (name == property) IsVisible(PropertyToBool(viewModel->GetProperty(property)));
-  });
+  viewModel->PropertyChanged.AddListener(*this, &TemplateProxy::OnPropertyChanged);
   if (viewModel->HasProperty(property)) IsVisible(PropertyToBool(viewModel->GetProperty(property)));
+}
+
+void TemplateProxy::OnPropertyChanged(const std::string& name) {
+  ViewModel* viewModel = Source();
+  if (viewModel != nullptr && name == property) IsVisible(PropertyToBool(viewModel->GetProperty(property)));
 }
 
 void TemplateProxy::IsVisible(bool visible) {

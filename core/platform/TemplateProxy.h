@@ -33,6 +33,7 @@ class TemplateProxy : public BindingBase {
   void OnBound(ViewModel* viewModel) override;
 
  private:
+  void OnPropertyChanged(const std::string& name);
   void Apply();
 
   bool isVisible_ = false;

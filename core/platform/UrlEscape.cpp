@@ -1,9 +1,10 @@
 #include "core/platform/UrlEscape.h"
 
+#include "platform/text/Hex.h"
+
 namespace mg {
 
 std::string EscapeUrlForm(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   escaped.reserve(text.size() * 3);
   for (const char c : text) {
@@ -15,8 +16,7 @@ std::string EscapeUrlForm(std::string_view text) {
       escaped += '+';
     } else {
       escaped += '%';
-      escaped += kHex[byte >> 4];
-      escaped += kHex[byte & 0x0F];
+      AppendHexByte(escaped, byte, HexCase::Upper);
     }
   }
   return escaped;

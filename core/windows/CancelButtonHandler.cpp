@@ -10,7 +10,7 @@ void CancelButtonHandler::ViewStart() {
   if (input_ == nullptr) {
     input_ = Manager().Services().Find<Input>();
   }
-  GameStarted->AddListener(*this, "handleBack", [this] { handleBack = true; });
+  GameStarted->AddListener(*this, &CancelButtonHandler::OnGameStarted);
 }
 
 void CancelButtonHandler::Update() {

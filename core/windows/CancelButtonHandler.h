@@ -34,6 +34,7 @@ class CancelButtonHandler : public ContextView {
 
  private:
   void BackPressed();
+  void OnGameStarted() { handleBack = true; }
 
   Input* input_ = nullptr;
 };

@@ -39,6 +39,9 @@ class SideMenuWindow : public Window<> {
 
  protected:
   void ViewStart() override;
+
+ private:
+  void OnWindowOpening(Window<>*) { Close(); }
 };
 
 class ProfileWindowOpener : public WindowOpener<ProfileWindow> {};

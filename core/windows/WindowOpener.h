@@ -19,7 +19,7 @@ class WindowOpener : public ContextView {
 
  protected:
   void ViewStart() override {
-    if (Button* button = GetComponent<Button>()) button->onClick.AddListener(*this, "open", [this] { Open(); });
+    if (Button* button = GetComponent<Button>()) button->onClick.AddListener(*this, &WindowOpener::Open);
   }
 
   MG_INJECT(UiBuilder)

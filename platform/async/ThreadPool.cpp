@@ -53,6 +53,8 @@ void ThreadPool::Shutdown() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  // Stop callbacks run on this thread: outside the lock, so they may post or query the pool.
+  stop_.request_stop();
   wake_.notify_all();
   if (IsWorkerThread()) {
     LogError(name_ + ": Shutdown() called from its own worker; not joining");

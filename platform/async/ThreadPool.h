@@ -1,12 +1,15 @@
 #pragma once
 // Worker threads for work that must not hold up the main thread. Jobs run in the
 // order they were posted (one at a time with one thread). A throwing job is logged;
-// it never ends the process. Shutdown runs every job already queued, then joins.
+// it never ends the process. Shutdown asks long jobs to give up (StopToken()), runs
+// every job already queued, then joins: a job that may block for long (a download)
+// watches the token so that quitting never waits for it.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -32,7 +35,10 @@ class ThreadPool {
   template <typename F>
   auto Run(F work) -> Task<std::invoke_result_t<F&>>;
 
-  /// Runs every queued job, then stops and joins the workers. Idempotent.
+  /// Requested once Shutdown() begins; a job that may block for long ends early on it.
+  std::stop_token StopToken() const { return stop_.get_token(); }
+
+  /// Requests the stop, runs every queued job, then stops and joins the workers. Idempotent.
   void Shutdown();
   /// True on one of this pool's workers.
   bool IsWorkerThread() const;
@@ -49,6 +55,7 @@ class ThreadPool {
   std::vector<std::thread> workers_;
   std::vector<std::thread::id> workerIds_;
   std::mutex joinMutex_;
+  std::stop_source stop_;
   bool stopping_ = false;
   bool stopped_ = false;
 };

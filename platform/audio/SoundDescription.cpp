@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/reflect/ParseJson.h"
+
 namespace mg {
 
 namespace {
@@ -219,12 +221,10 @@ double SoundDescription::Duration() const {
 }
 
 SoundDescription ParseSoundDescription(std::string_view json, std::string_view name) {
-  Json root;
-  try {
-    root = Json::parse(json.begin(), json.end());
-  } catch (const Json::parse_error& e) {
-    throw SoundError(fmt::format("{}: not valid JSON: {}", name, e.what()));
-  }
+  std::string error;
+  const std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(json, &error);
+  if (!parsed) throw SoundError(fmt::format("{}: not valid JSON: {}", name, error));
+  const nlohmann::json& root = *parsed;
   Reader r(name, "", root, {"volume", "bpm", "loop", "length", "envelope", "notes", "tracks"});
   SoundDescription description;
   description.Name = std::string(name);
@@ -237,7 +237,7 @@ SoundDescription ParseSoundDescription(std::string_view json, std::string_view n
 
   for (const char* list : {"notes", "tracks"}) {
     if (!r.Has(list)) continue;
-    const Json& items = r.At(list);
+    const nlohmann::json& items = r.At(list);
     if (!items.is_array()) r.Fail(list, "must be a list");
     for (std::size_t i = 0; i < items.size(); ++i) {
       const std::string where = fmt::format("{}[{}]", list, i);

@@ -17,105 +17,10 @@
 #include <fmt/format.h>
 
 #include "platform/compress/CorruptDataError.h"
+#include "platform/text/Utf8.h"
 
 namespace mg {
 namespace {
-
-// ---- text ----
-
-constexpr std::uint64_t HighBits = 0x8080808080808080ull;
-constexpr std::uint64_t LowBits = 0x0101010101010101ull;
-
-// The high bit of each byte of `word` that is not ASCII, or (unless `allowNul`) is NUL.
-template <typename Word>
-Word Unwanted(Word word, bool allowNul) {
-  constexpr auto highs = static_cast<Word>(HighBits);
-  constexpr auto lows = static_cast<Word>(LowBits);
-  Word bad = word & highs;
-  if (!allowNul) bad |= (word - lows) & ~word & highs;
-  return bad;
-}
-
-template <typename Word>
-Word Load(const char* text) {
-  Word word;
-  std::memcpy(&word, text, sizeof word);
-  return word;
-}
-
-// Whether all of `text` is ASCII (and, unless `allowNul`, free of NUL). Nearly all save text is,
-// keys above all, so this settles most strings with a few word-sized loads.
-bool AllAscii(const char* text, std::size_t length, bool allowNul) {
-  if (length >= 8) {
-    std::uint64_t bad = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) bad |= Unwanted(Load<std::uint64_t>(text + i), allowNul);
-    if (i < length) bad |= Unwanted(Load<std::uint64_t>(text + length - 8), allowNul);
-    return bad == 0;
-  }
-  if (length >= 4)
-    return (Unwanted(Load<std::uint32_t>(text), allowNul) | Unwanted(Load<std::uint32_t>(text + length - 4), allowNul)) == 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 || (c == 0 && !allowNul)) return false;
-  }
-  return true;
-}
-
-// Length of the leading run of bytes that AllAscii would accept.
-std::size_t AsciiPrefix(const char* text, std::size_t length, bool allowNul) {
-  std::size_t i = 0;
-  while (i + 8 <= length && Unwanted(Load<std::uint64_t>(text + i), allowNul) == 0) i += 8;
-  for (; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 || (c == 0 && !allowNul)) break;
-  }
-  return i;
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Strict UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF. With `allowNul`, NUL
-// may appear both as a plain byte and in the two-byte form C0 80, which the BSON library has
-// always taken for text, so both sides of this codec accept it.
-bool ValidUtf8(const char* text, std::size_t length, bool allowNul) {
-  if (AllAscii(text, length, allowNul)) return true;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  std::size_t i = AsciiPrefix(text, length, allowNul);
-  while (i < length) {
-    const unsigned char c = bytes[i];
-    const std::size_t left = length - i;
-    if (c < 0x80) {
-      if (c == 0 && !allowNul) return false;
-      ++i;
-      i += AsciiPrefix(text + i, length - i, allowNul);
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      if (left < 2 || !IsContinuation(bytes[i + 1])) return false;
-      i += 2;
-    } else if (c == 0xC0) {
-      if (!allowNul || left < 2 || bytes[i + 1] != 0x80) return false;
-      i += 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      if (left < 3 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2])) return false;
-      const unsigned char second = bytes[i + 1];
-      if (c == 0xE0 && second < 0xA0) return false;  // overlong
-      if (c == 0xED && second > 0x9F) return false;  // surrogate halves
-      i += 3;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      if (left < 4 || !IsContinuation(bytes[i + 1]) || !IsContinuation(bytes[i + 2]) || !IsContinuation(bytes[i + 3]))
-        return false;
-      const unsigned char second = bytes[i + 1];
-      if (c == 0xF0 && second < 0x90) return false;  // overlong
-      if (c == 0xF4 && second > 0x8F) return false;  // above U+10FFFF
-      i += 4;
-    } else {
-      return false;  // a stray continuation byte, C1, or a lead byte no code point uses
-    }
-  }
-  return true;
-}
 
 // ---- writing ----
 
@@ -227,7 +132,7 @@ class BsonWriter {
         return;
       case Type::string: {
         const auto& text = *value.template get_ptr<const typename Json::string_t*>();
-        if (!ValidUtf8(text.data(), text.size(), true))
+        if (!IsValidUtf8(text, Utf8Nul::ByteOrC080))
           throw std::invalid_argument(fmt::format("String at key \"{}\" is not valid UTF-8", key));
         if (text.size() >= MaxDocumentSize) ThrowTooLarge();
         std::uint8_t* out = Header(0x02, key, 4 + text.size() + 1);
@@ -285,9 +190,9 @@ class BsonWriter {
   }
 
   static void CheckKey(std::string_view key) {
-    if (AllAscii(key.data(), key.size(), false)) return;
+    if (IsValidUtf8(key, Utf8Nul::Refused)) return;
     if (key.find('\0') != std::string_view::npos) throw std::invalid_argument("BSON keys cannot hold a NUL character");
-    if (!ValidUtf8(key.data(), key.size(), false)) throw std::invalid_argument("BSON key is not valid UTF-8");
+    throw std::invalid_argument("BSON key is not valid UTF-8");
   }
 
   // Writes the type byte and key of an element after making room for `payload` bytes more;
@@ -387,7 +292,7 @@ Json ReadValue(bson_iter_t& iter, int depth, const BsonReadOptions& options) {
     case BSON_TYPE_UTF8: {
       std::uint32_t length = 0;
       const char* text = bson_iter_utf8(&iter, &length);
-      if (!text || !ValidUtf8(text, length, true))
+      if (!text || !IsValidUtf8(std::string_view(text, length), Utf8Nul::ByteOrC080))
         throw CorruptDataError(fmt::format("BSON string at key \"{}\" is not valid UTF-8", Key(iter)));
       return Json(std::string(text, length));
     }
@@ -468,7 +373,7 @@ Json ReadDocument(bson_iter_t& iter, bool isArray, int depth, const BsonReadOpti
   std::optional<MemberAppender<Json>> members;
   if (!isArray) members.emplace(result);
   while (bson_iter_next(&iter)) {
-    if (!ValidUtf8(bson_iter_key(&iter), bson_iter_key_len(&iter), false))
+    if (!IsValidUtf8(std::string_view(bson_iter_key(&iter), bson_iter_key_len(&iter)), Utf8Nul::Refused))
       throw CorruptDataError("BSON key is not valid UTF-8");
     Json value = ReadValue<Json>(iter, depth, options);
     if (isArray) {

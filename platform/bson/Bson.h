@@ -22,12 +22,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/reflect/Json.h"
+
 namespace mg {
 
 /// The member name that marks a date-time object.
 inline constexpr const char* BsonDateKey = "$date";
-/// Deepest nesting of documents and arrays accepted when reading or writing (the root is depth 1).
-inline constexpr int BsonMaxDepth = 100;
+/// Deepest nesting of documents and arrays accepted when reading or writing (the root is depth 1):
+/// the bound of JSON text, so a document reads and writes alike in both forms.
+inline constexpr int BsonMaxDepth = kMaxJsonDepth;
 
 /// What to do with a key that appears twice in one document.
 enum class BsonDuplicateKeys {

@@ -1,11 +1,8 @@
 #pragma once
-// Small conversions between text and bytes: hex for settings (the key salt) and
-// test vectors, and a view of a string's bytes exactly as stored.
+// Bytes of text as stored; their hex form is platform/text/Hex.h.
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace mg {
 
@@ -13,10 +10,5 @@ namespace mg {
 inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
-
-/// Lowercase hex, two digits per byte.
-std::string HexEncode(std::span<const std::uint8_t> bytes);
-/// Parses hex digits (either case, no separators, even count); std::invalid_argument otherwise.
-std::vector<std::uint8_t> HexDecode(std::string_view hex);
 
 }  // namespace mg

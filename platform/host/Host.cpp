@@ -5,16 +5,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/audio/CreateAudio.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSource.h"
-#include "platform/render/NullRenderer.h"
 #include "platform/scene/Resources.h"
-#include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SdlEventPump.h"
-#include "platform/sdl/SdlVideo.h"
-#include "platform/sdl/WindowRenderer.h"
 #include "platform/time/RealClock.h"
 #include "platform/time/SteppedClock.h"
 
@@ -25,7 +20,9 @@ constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
-Host::Host(const HostOptions& options) : options_(options) {
+Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
+    : options_(options), backend_(std::move(backend)) {
+  if (!backend_) throw std::invalid_argument("a host needs a backend to draw, play and read the window with");
   if (!options_.resourcesDir.empty()) Resources::SetRoot(options_.resourcesDir);
   if (options_.clock) {
     clock_ = options_.clock;
@@ -50,27 +47,12 @@ Host::Host(const HostOptions& options) : options_(options) {
   ui_->SetScreenSize(options_.size);
   gestures_.SetUiHitTester(ui_);
 
-  std::string error;
-  videoStarted_ = SdlVideo::Init(options_.headless, error);
-  if (!videoStarted_ && !options_.headless) throw std::runtime_error("Cannot start the video system: " + error);
-
-  if (options_.headless) {
-    renderer_ = std::make_unique<NullRenderer>(options_.size);
-  } else {
-    WindowOptions window;
-    window.title = options_.title;
-    window.size = options_.size;
-    auto windowRenderer = std::make_unique<WindowRenderer>(window);
-    renderer_ = std::move(windowRenderer);
-    events_ = std::make_unique<SdlEventPump>(input_);
-    events_->SetWindowSize(options_.size, options_.size);
-  }
+  renderer_ = backend_->OpenRenderer(options_);
+  events_ = backend_->OpenEventPump(options_, input_);
   gestures_.SetScreenSize(options_.size.x, options_.size.y);
 
   sounds_ = std::make_shared<SoundBank>(Resources::Root());
-  AudioOptions audio;
-  audio.Silent = options_.headless;
-  audio_ = CreateAudio(sounds_, audio);
+  audio_ = backend_->OpenAudio(sounds_, options_.headless);
   ProvideSceneServices();
 }
 
@@ -86,7 +68,7 @@ Host::~Host() {
   audio_.reset();
   renderer_.reset();
   events_.reset();
-  if (videoStarted_) SdlVideo::Quit();
+  backend_.reset();
 }
 
 void Host::ProvideSceneServices() {
@@ -111,6 +93,10 @@ void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass)
 }
 
 void Host::RunFrame() {
+  if (const int signal = TerminationSignals::Received(); signal != 0 && !quitRequested_) {
+    LogInfoF("Quitting on {}", TerminationSignals::Name(signal));
+    quitRequested_ = true;
+  }
   clock_->BeginFrame();
   const double now = clock_->UnscaledTime();
 
@@ -208,19 +194,10 @@ int64_t Host::Run(std::optional<int64_t> frames) {
 }
 
 bool Host::SaveScreenshot(const std::string& path) {
-  try {
-    OffscreenRenderer offscreen(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
-    DrawInto(offscreen);
-    if (!offscreen.SavePng(path)) {
-      LogErrorF("Could not write the screenshot '{}'", path);
-      return false;
-    }
-    LogInfoF("Screenshot written to {}", path);
-    return true;
-  } catch (const std::exception& error) {
-    LogErrorF("Could not take a screenshot: {}", error.what());
-    return false;
-  }
+  const glm::ivec2 size = renderer_->Size().x > 0 ? renderer_->Size() : options_.size;
+  if (!backend_->WriteScreenshot(size, [this](Renderer& renderer) { DrawInto(renderer); }, path)) return false;
+  LogInfoF("Screenshot written to {}", path);
+  return true;
 }
 
 }  // namespace mg

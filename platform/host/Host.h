@@ -11,6 +11,8 @@
 // Headless hosts run on the stepped clock, so a whole run plays as fast as the
 // machine allows and repeats exactly. Scene objects reach these services through
 // their scene manager (SceneManager::Services()), never through a global.
+// What the machine provides (the window or the headless target, its events, the sound
+// device, screenshots) comes from the backend the composition hands in.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +25,8 @@
 #include "platform/async/Timers.h"
 #include "platform/audio/IAudio.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/IEventPump.h"
+#include "platform/host/IHostBackend.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/lifetime/Lifetime.h"
@@ -36,13 +40,13 @@
 
 namespace mg {
 
-class SdlEventPump;
 class SoundBank;
 
 class Host {
  public:
-  /// Builds every service; throws with a clear message when a window cannot be opened.
-  explicit Host(const HostOptions& options);
+  /// Builds every service over `backend` (not null), which draws, plays and reads the window;
+  /// throws with a clear message when a window cannot be opened.
+  Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -105,14 +109,14 @@ class Host {
   std::shared_ptr<UiSystem> ui_;
   Input input_;
   GestureRecognizer gestures_;
+  std::unique_ptr<IHostBackend> backend_;  // outlives what it opened: declared before them
   std::shared_ptr<SoundBank> sounds_;
   std::unique_ptr<IAudio> audio_;
   std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<SdlEventPump> events_;
+  std::unique_ptr<IEventPump> events_;
   std::shared_ptr<IRandomSource> random_;
   std::vector<Pass> drawPasses_;
   bool quitRequested_ = false;
-  bool videoStarted_ = false;
   double nextFrameDue_ = 0;
 };
 

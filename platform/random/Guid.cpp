@@ -1,28 +1,21 @@
 #include "platform/random/Guid.h"
 
+#include "platform/text/Hex.h"
 
 namespace mg {
 
 std::string Guid::ToString() const {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(36);
   for (std::size_t i = 0; i < Bytes.size(); ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
-    out.push_back(kHex[Bytes[i] >> 4]);
-    out.push_back(kHex[Bytes[i] & 0xF]);
+    AppendHexByte(out, Bytes[i]);
   }
   return out;
 }
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
   if (text.size() != 36) return std::nullopt;
-  auto nibble = [](char ch) -> int {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-  };
   Guid guid;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < 16; ++i) {
@@ -30,8 +23,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
       if (text[pos] != '-') return std::nullopt;
       ++pos;
     }
-    const int high = nibble(text[pos]);
-    const int low = nibble(text[pos + 1]);
+    const int high = HexDigitValue(text[pos]);
+    const int low = HexDigitValue(text[pos + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     guid.Bytes[i] = std::uint8_t(high << 4 | low);
     pos += 2;

@@ -51,6 +51,12 @@ struct WriteOptions {
   TimeForm timeForm = TimeForm::IsoText;
 };
 
+/// The deepest nesting of arrays and objects the game reads (the root array or object is level 1).
+/// Copying, writing out and converting a value recurse once per level, so without a bound a
+/// document from a server or a file could exhaust the stack; no document the game writes comes
+/// near this.
+inline constexpr int kMaxJsonDepth = 128;
+
 /// The name of the member that carries a polymorphic value's type.
 inline constexpr std::string_view kTypeTagMember = "$type";
 

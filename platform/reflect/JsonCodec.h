@@ -30,6 +30,7 @@
 #include "platform/reflect/Field.h"
 #include "platform/reflect/IsoTime.h"
 #include "platform/reflect/Json.h"
+#include "platform/reflect/ParseJson.h"
 #include "platform/reflect/TypeDescription.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -264,11 +265,10 @@ template <std::integral K>
   requires(!std::same_as<K, bool>)
 struct JsonKey<K> {
   static std::optional<K> FromText(const std::string& text) {
-    Json number = Json::parse(text, nullptr, false);
+    const std::optional<Json> number = ParseJson(text);
     K key{};
     ReadContext probe;
-    if (number.is_discarded() || !number.is_number_integer() || !JsonCodec<K>::Read(number, key, probe))
-      return std::nullopt;
+    if (!number || !number->is_number_integer() || !JsonCodec<K>::Read(*number, key, probe)) return std::nullopt;
     return key;
   }
   static std::string ToText(K key) { return std::to_string(key); }

@@ -16,7 +16,8 @@
 
 namespace mg {
 
-/// Parses JSON text; on a syntax error returns nullopt and adds the error to `result`.
+/// Parses JSON text through ParseJson; text that does not parse or nests too deeply gives nullopt
+/// and adds the reason to `result`.
 std::optional<Json> ParseJsonText(std::string_view text, ReadResult& result);
 
 /// Fills `into` from a JSON value (an object for a described type).

@@ -13,6 +13,7 @@
 
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/JsonReflect.h"
+#include "platform/reflect/ParseJson.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace mg {
@@ -96,14 +97,13 @@ bool FieldInfo::ReadWhole(void* object, const Json& value, ReadContext& context)
 
 ReadResult FieldInfo::ReadText(void* object, std::string_view jsonText, const ReadOptions& options) const {
   ReadContext context(options);
-  Json json;
-  try {
-    json = Json::parse(jsonText);
-  } catch (const Json::parse_error& error) {
-    context.Error(error.what());
+  std::string error;
+  const std::optional<Json> json = ParseJson(jsonText, &error);
+  if (!json) {
+    context.Error(std::move(error));
     return context.TakeResult();
   }
-  ReadWhole(object, json, context);
+  ReadWhole(object, *json, context);
   return context.TakeResult();
 }
 
@@ -206,12 +206,10 @@ Json NonFiniteToText(double value) {
 namespace mg {
 
 std::optional<Json> ParseJsonText(std::string_view text, ReadResult& result) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    result.errors.push_back({"", error.what()});
-    return std::nullopt;
-  }
+  std::string error;
+  std::optional<Json> json = ParseJson(text, &error);
+  if (!json) result.errors.push_back({"", std::move(error)});
+  return json;
 }
 
 }  // namespace mg

@@ -1,14 +1,19 @@
 #pragma once
-// A renderer that records and sorts frames but draws no pixels: for benchmarks and
-// for tests that inspect what was drawn (Frame()). Text is measured with the real
-// fonts when they are found, so layouts match the drawing backends.
+// A renderer that records and sorts frames but draws no pixels: for headless runs,
+// benchmarks and tests that inspect what was drawn (Frame()). Text is measured with
+// the fonts handed in, so with the backend's fonts layouts match the drawing renderers.
+#include <memory>
+
+#include "platform/render/IImageLoader.h"
 #include "platform/render/Renderer.h"
 
 namespace mg {
 
 class NullRenderer final : public Renderer {
  public:
-  explicit NullRenderer(glm::ivec2 size = {720, 1280}, const RenderSettings& settings = {});
+  /// A target of the given size measuring text with `fonts` (not null) and reading image
+  /// sizes with `images`; with no image reader every image fails to load, logged.
+  NullRenderer(glm::ivec2 size, std::shared_ptr<IFontMetrics> fonts, std::shared_ptr<IImageLoader> images = nullptr);
   /// Changes the size reported from the next BeginFrame (a window being resized).
   void SetSize(glm::ivec2 size) { target_ = size; }
 
@@ -19,6 +24,7 @@ class NullRenderer final : public Renderer {
 
  private:
   glm::ivec2 target_;
+  std::shared_ptr<IImageLoader> images_;
 };
 
 }  // namespace mg

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/sdl/FontLibrary.h"
 
 namespace mg {
 
@@ -39,7 +39,8 @@ void RoundedContour(std::vector<glm::vec2>& out, const Rect& r, float radius, in
 
 }  // namespace
 
-Renderer::Renderer(const RenderSettings& settings) : fonts_(std::make_unique<FontLibrary>(settings)) {
+Renderer::Renderer(std::shared_ptr<IFontMetrics> fonts) : fonts_(std::move(fonts)) {
+  if (!fonts_) throw std::invalid_argument("a renderer needs fonts to measure text with");
   transforms_.push_back({});
   opacities_.push_back(1);
 }
@@ -449,7 +450,7 @@ FontId Renderer::FindFont(std::string_view name) const { return fonts_->Find(nam
 bool Renderer::IsFontLoaded(FontId font) const { return fonts_->IsLoaded(font); }
 
 TextMetrics Renderer::MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) const {
-  IGlyphMetrics& metrics = fonts_->Metrics(style.font, FontLibrary::ClampSize(style.size));
+  IGlyphMetrics& metrics = fonts_->Metrics(style.font, IFontMetrics::ClampSize(style.size));
   LayoutText(text, metrics, wrapWidth, layout_);
   TextMetrics m;
   m.lines = int(layout_.lines.size());
@@ -461,7 +462,7 @@ TextMetrics Renderer::MeasureText(std::string_view text, const TextStyle& style,
 
 float Renderer::BestFitSize(std::string_view text, const Rect& box, const TextStyle& style, float minSize,
                             float maxSize) const {
-  int lo = FontLibrary::ClampSize(std::ceil(minSize)), hi = FontLibrary::ClampSize(std::floor(maxSize));
+  int lo = IFontMetrics::ClampSize(std::ceil(minSize)), hi = IFontMetrics::ClampSize(std::floor(maxSize));
   if (hi < lo) return float(lo);
   TextStyle probe = style;
   auto fits = [&](int size) {
@@ -490,7 +491,7 @@ void Renderer::DrawText(std::string_view text, glm::vec2 anchor, const TextStyle
 
 void Renderer::LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly) {
   if (text.empty() || Culled()) return;
-  int pixelSize = FontLibrary::ClampSize(style.size);
+  int pixelSize = IFontMetrics::ClampSize(style.size);
   IGlyphMetrics& metrics = fonts_->Metrics(style.font, pixelSize);
   LayoutText(text, metrics, style.wrap && !anchorOnly ? box.width : 0, layout_);
   if (layout_.lines.empty()) return;

@@ -18,13 +18,12 @@
 #include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Geometry.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/IFontMetrics.h"
 #include "platform/render/TextLayout.h"
 
 namespace mg {
 
 class Camera;
-class FontLibrary;
 
 struct FrameStats {
   int commands = 0;
@@ -113,7 +112,7 @@ class Renderer {
   void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, ImageId image = 0);
 
   // --- Images ------------------------------------------------------------------------
-  /// Loads a PNG (or any format SDL_image reads) once per path; 0 and a logged error on failure.
+  /// Loads an image file (PNG or any format the backend reads) once per path; 0 and a logged error on failure.
   ImageId LoadImage(const std::string& path);
   /// Pixel size of a loaded image, (0, 0) for none.
   glm::ivec2 ImageSize(ImageId image) const;
@@ -141,8 +140,8 @@ class Renderer {
   bool IsFontLoaded(FontId font) const;
 
  protected:
-  explicit Renderer(const RenderSettings& settings);
-  FontLibrary& Fonts() const { return *fonts_; }
+  /// A renderer laying text out with `fonts` (which must not be null).
+  explicit Renderer(std::shared_ptr<IFontMetrics> fonts);
 
   /// The target's size in pixels for the frame about to be recorded.
   virtual glm::ivec2 BackendBeginFrame() = 0;
@@ -167,7 +166,7 @@ class Renderer {
   void FillStrip(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color, bool closed);
   void LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly);
 
-  std::unique_ptr<FontLibrary> fonts_;
+  std::shared_ptr<IFontMetrics> fonts_;
   DrawList list_;
   FrameStats stats_;
   glm::ivec2 size_{0};

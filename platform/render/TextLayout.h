@@ -63,9 +63,6 @@ struct TextLayoutResult {
   float width = 0;
 };
 
-/// Appends the code points of UTF-8 text; malformed bytes become U+FFFD.
-void DecodeUtf8(std::string_view text, std::vector<char32_t>& out);
-
 /// Breaks text into lines at '\n' and, when wrapWidth > 0, at spaces so that each line
 /// fits; a word wider than wrapWidth is broken between characters (one at least per line).
 void LayoutText(std::string_view text, IGlyphMetrics& metrics, float wrapWidth, TextLayoutResult& out);

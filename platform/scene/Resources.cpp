@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/reflect/ParseJson.h"
+
 namespace mg {
 namespace fs = std::filesystem;
 namespace {
@@ -96,11 +98,10 @@ std::string Resources::LoadText(std::string_view path) {
 
 nlohmann::json Resources::LoadJson(std::string_view path) {
   const std::string text = LoadText(path);
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw ResourceError(fmt::format("Resource '{}' is not valid JSON: {}", path, error.what()));
-  }
+  std::string error;
+  std::optional<nlohmann::json> json = ParseJson<nlohmann::json>(text, &error);
+  if (!json) throw ResourceError(fmt::format("Resource '{}' is not valid JSON: {}", path, error));
+  return std::move(*json);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

@@ -138,6 +138,13 @@ class SceneManager {
   /// How many operations are queued or running.
   int PendingOperations() const { return static_cast<int>(operations_.size()); }
 
+  /// The one T of this manager (default-constructed on first use, destroyed after every
+  /// object): state the layers above keep per scene host, reached through an object's scene.
+  template <typename T>
+  T& Extension() {
+    return services_.Make<T>();
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -175,7 +182,7 @@ class SceneManager {
   void Compact();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
-  SceneServices services_;
+  SceneServices services_;  // first: outlives every object
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;

@@ -1,10 +1,12 @@
 #pragma once
-// The host's services as the objects of a scene reach them: a component asks its
+// The services and per-host state the objects of a scene reach through their manager,
+// one of each type: the host's services, which the host provides when it makes its scene
 // manager (Manager().Services().Find<TweenEngine>()), so nothing needs a process-wide
-// "current" host, tween engine or dispatcher. The host provides them when it makes its
-// scene manager. A missing service is a null from Find() and a std::logic_error from Get().
+// "current" host, tween engine or dispatcher; and state the layers above keep per scene
+// host, made here on first use (SceneManager::Extension). A missing service is a null from
+// Find() and a std::logic_error from Get().
+#include <memory>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "platform/di/TypeName.h"
@@ -16,24 +18,26 @@ class SceneServices {
   /// Makes `service` the one of type T, replacing an earlier one; it must outlive its use here.
   template <typename T>
   void Provide(T& service) {
-    for (auto& [key, value] : entries_) {
-      if (key == Key<T>()) {
-        value = &service;
-        return;
-      }
-    }
-    entries_.emplace_back(Key<T>(), &service);
+    Slot<T>() = Entry{Key<T>(), &service, nullptr};
+  }
+  /// The one T, made (default-constructed, owned here) on first use when none was provided.
+  template <typename T>
+  T& Make() {
+    if (T* found = Find<T>()) return *found;
+    auto made = std::make_shared<T>();
+    Slot<T>() = Entry{Key<T>(), made.get(), made};
+    return *made;
   }
   /// Forgets the service of type T.
   template <typename T>
   void Withdraw() {
-    std::erase_if(entries_, [](const auto& entry) { return entry.first == Key<T>(); });
+    std::erase_if(entries_, [](const Entry& entry) { return entry.key == Key<T>(); });
   }
   /// The service of type T, or null when none was provided.
   template <typename T>
   T* Find() const {
-    for (const auto& [key, value] : entries_) {
-      if (key == Key<T>()) return static_cast<T*>(value);
+    for (const Entry& entry : entries_) {
+      if (entry.key == Key<T>()) return static_cast<T*>(entry.service);
     }
     return nullptr;
   }
@@ -45,14 +49,26 @@ class SceneServices {
   }
 
  private:
+  struct Entry {
+    const void* key;
+    void* service;
+    std::shared_ptr<void> owned;  // what Make() made; null for a provided service
+  };
   // One address per type: a cheap key that needs no run-time type information.
   template <typename T>
   static const void* Key() {
     static const char key = 0;
     return &key;
   }
+  template <typename T>
+  Entry& Slot() {
+    for (Entry& entry : entries_) {
+      if (entry.key == Key<T>()) return entry;
+    }
+    return entries_.emplace_back(Entry{Key<T>(), nullptr, nullptr});
+  }
 
-  std::vector<std::pair<const void*, void*>> entries_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/reflect/ParseJson.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Resources.h"
@@ -46,12 +47,10 @@ std::shared_ptr<const json> Templates::Load(std::string_view path) {
   }
   auto text = Resources::TryLoadText(path);
   if (!text) throw TemplateError(fmt::format("Template '{}' not found in {}", path, Resources::Root().string()));
-  std::shared_ptr<const json> parsed;
-  try {
-    parsed = std::make_shared<const json>(json::parse(*text));
-  } catch (const json::parse_error& error) {
-    throw TemplateError(fmt::format("Template '{}' is not valid JSON: {}", path, error.what()));
-  }
+  std::string error;
+  std::optional<json> document = ParseJson<json>(*text, &error);
+  if (!document) throw TemplateError(fmt::format("Template '{}' is not valid JSON: {}", path, error));
+  auto parsed = std::make_shared<const json>(std::move(*document));
   if (!parsed->is_object()) throw TemplateError(fmt::format("Template '{}' must be a JSON object", path));
   std::lock_guard lock(cache.mutex);
   cache.entries.emplace(std::string(path), parsed);

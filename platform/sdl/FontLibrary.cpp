@@ -125,8 +125,6 @@ FontId FontLibrary::Find(std::string_view name) const {
   return -1;
 }
 
-int FontLibrary::ClampSize(float size) { return std::clamp(int(std::lround(size)), 1, 1023); }
-
 FontLibrary::Face& FontLibrary::FaceOf(FontId font) {
   if (font < 0 || size_t(font) >= faces_.size()) font = RegularFont;
   Face& face = *faces_[font];

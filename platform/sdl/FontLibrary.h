@@ -7,37 +7,31 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/IFontMetrics.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/TextLayout.h"
 
 struct SDL_Surface;
 
 namespace mg {
 
-class FontLibrary {
+class FontLibrary final : public IFontMetrics {
  public:
   /// Registers "Regular" and "Bold" from the settings (files are read on first use).
-  explicit FontLibrary(const RenderSettings& settings);
-  ~FontLibrary();
+  explicit FontLibrary(const RenderSettings& settings = {});
+  ~FontLibrary() override;
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  /// Registers a font file under a name; a name already registered is pointed at the new file.
-  FontId Register(std::string_view name, const std::string& path);
-  /// The id of a registered name, or -1.
-  FontId Find(std::string_view name) const;
-  /// Measures for a font at a pixel size (clamped to 1-1023). An unknown id measures as
-  /// Regular; a font whose file cannot be read measures approximately (logged once).
-  IGlyphMetrics& Metrics(FontId font, int pixelSize);
-  /// True when the font's file was read and it draws real glyphs.
-  bool IsLoaded(FontId font);
+  FontId Register(std::string_view name, const std::string& path) override;
+  FontId Find(std::string_view name) const override;
+  /// As IFontMetrics; a font whose file cannot be read measures approximately (logged once).
+  IGlyphMetrics& Metrics(FontId font, int pixelSize) override;
+  bool IsLoaded(FontId font) override;
 
   /// For the SDL backends: one glyph, white on transparent (ARGB8888), to be drawn at the
   /// pen's x plus offsetX and at the line's top. Null for a font that is not loaded or a
   /// glyph with no pixels. The caller frees the surface.
   SDL_Surface* RenderGlyph(FontId font, int pixelSize, char32_t codepoint, int& offsetX);
-
-  static int ClampSize(float size);
 
  private:
   struct Face;

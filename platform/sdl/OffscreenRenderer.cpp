@@ -18,6 +18,7 @@ struct OffscreenRenderer::Impl {
     SoftwareTexture texture;
     int offsetX = 0;
   };
+  std::shared_ptr<FontLibrary> fonts;
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SoftwareRasterizer> raster;
   std::unordered_map<uint64_t, Glyph> glyphs;
@@ -50,7 +51,11 @@ struct OffscreenRenderer::Impl {
 };
 
 OffscreenRenderer::OffscreenRenderer(glm::ivec2 size, const RenderSettings& settings)
-    : Renderer(settings), impl_(std::make_unique<Impl>()) {
+    : OffscreenRenderer(size, std::make_shared<FontLibrary>(settings)) {}
+
+OffscreenRenderer::OffscreenRenderer(glm::ivec2 size, std::shared_ptr<FontLibrary> fonts)
+    : Renderer(fonts), impl_(std::make_unique<Impl>()) {
+  impl_->fonts = std::move(fonts);
   if (size.x <= 0 || size.y <= 0)
     throw std::runtime_error(fmt::format("offscreen target size {}x{} is not positive", size.x, size.y));
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -92,7 +97,7 @@ int OffscreenRenderer::BackendEndFrame(const DrawList& list) {
     bool plain = text.transform.IsIdentity();
     for (uint32_t i = 0; i < text.glyphCount; ++i) {
       const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
-      const Impl::Glyph& glyph = impl_->GlyphFor(Fonts(), instance.key);
+      const Impl::Glyph& glyph = impl_->GlyphFor(*impl_->fonts, instance.key);
       if (glyph.texture.width == 0) continue;
       if (plain && instance.pen == glm::floor(instance.pen)) {
         raster.DrawMask(int(instance.pen.x) + glyph.offsetX, int(instance.pen.y), glyph.texture, text.color, cmd.blend);

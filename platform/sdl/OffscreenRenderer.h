@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
 namespace mg {
+
+class FontLibrary;
 
 class OffscreenRenderer final : public Renderer {
  public:
   /// A target of the given size; throws std::runtime_error naming the cause if SDL fails.
   explicit OffscreenRenderer(glm::ivec2 size, const RenderSettings& settings = {});
+  /// The same, drawing text with fonts already open elsewhere (not null).
+  OffscreenRenderer(glm::ivec2 size, std::shared_ptr<FontLibrary> fonts);
   ~OffscreenRenderer() override;
 
   /// The colour of one pixel of the last frame; transparent black outside the target.

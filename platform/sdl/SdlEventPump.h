@@ -3,25 +3,22 @@
 // and window resizes are remembered for the host.
 #include <glm/vec2.hpp>
 
+#include "platform/host/IEventPump.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/input/SdlInputFeeder.h"
 
 namespace mg {
 
-class SdlEventPump {
+class SdlEventPump final : public IEventPump {
  public:
   explicit SdlEventPump(Input& input) : feeder_(input) {}
 
   /// Sets the drawn frame's size in pixels and the window's in points.
   void SetWindowSize(glm::ivec2 pixels, glm::ivec2 points);
-  /// Feeds every pending event; `now` is the frame's unscaled time.
-  void Pump(double now);
-  /// True once the window was closed (or the process was asked to quit).
-  bool QuitRequested() const { return quit_; }
-  /// True when the window changed size since the last call.
-  bool TakeResized(glm::ivec2& pixels);
-  /// True when the app went to the background (minimised) or came back since the last call.
-  bool TakePauseChange(bool& paused);
+  void Pump(double now) override;
+  bool QuitRequested() const override { return quit_; }
+  bool TakeResized(glm::ivec2& pixels) override;
+  bool TakePauseChange(bool& paused) override;
 
  private:
   SdlInputFeeder feeder_;

@@ -26,7 +26,11 @@ struct WindowRenderer::Impl {
 };
 
 WindowRenderer::WindowRenderer(const WindowOptions& options, const RenderSettings& settings)
-    : Renderer(settings), impl_(std::make_unique<Impl>()) {
+    : WindowRenderer(options, settings, std::make_shared<FontLibrary>(settings)) {}
+
+WindowRenderer::WindowRenderer(const WindowOptions& options, const RenderSettings& settings,
+                               std::shared_ptr<FontLibrary> fonts)
+    : Renderer(fonts), impl_(std::make_unique<Impl>()) {
   std::string error;
   if (!SdlVideo::Init(false, error)) throw std::runtime_error(error);
   impl_->videoStarted = true;
@@ -42,7 +46,7 @@ WindowRenderer::WindowRenderer(const WindowOptions& options, const RenderSetting
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer)
     throw std::runtime_error(std::string("no renderer for the game window: ") + SDL_GetError());
-  impl_->executor = std::make_unique<SdlDrawExecutor>(impl_->renderer, Fonts());
+  impl_->executor = std::make_unique<SdlDrawExecutor>(impl_->renderer, *fonts);
 }
 
 WindowRenderer::~WindowRenderer() = default;

@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
 namespace mg {
+
+class FontLibrary;
 
 struct WindowOptions {
   std::string title = "Mergeguard";
@@ -35,6 +38,7 @@ class WindowRenderer final : public Renderer {
   bool BackendLoadImage(ImageId image, const std::string& path, glm::ivec2& size) override;
 
  private:
+  WindowRenderer(const WindowOptions& options, const RenderSettings& settings, std::shared_ptr<FontLibrary> fonts);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

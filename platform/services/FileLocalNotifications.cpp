@@ -1,11 +1,14 @@
 #include "platform/services/FileLocalNotifications.h"
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
 #include "platform/reflect/IsoTime.h"
+#include "platform/reflect/ParseJson.h"
 
 namespace mg {
 namespace {
@@ -85,7 +88,10 @@ std::vector<LocalNotification> FileLocalNotifications::Pending() const {
 void FileLocalNotifications::Load() {
   if (!storage_.Exists(fileName_)) return;
   try {
-    const nlohmann::json json = nlohmann::json::parse(storage_.ReadText(fileName_));
+    std::string error;
+    const std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(storage_.ReadText(fileName_), &error);
+    if (!parsed) throw std::runtime_error(error);
+    const nlohmann::json& json = *parsed;
     for (const nlohmann::json& item : json.value("Channels", nlohmann::json::array())) {
       NotificationChannel channel;
       channel.Id = item.at("Id").get<std::string>();

@@ -2,10 +2,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/async/ThreadPool.h"
+#include "platform/reflect/ParseJson.h"
+#include "platform/services/HttpRequestGuard.h"
 
 namespace mg {
 
@@ -36,27 +39,52 @@ Task<void> RemoteConfigHttpSource::FetchAsync() {
   if (options_.url.empty()) {
     return Task<void>::FromException(std::make_exception_ptr(std::runtime_error("no remote configuration URL is set")));
   }
-  return workers_.Run([this] { Fetch(); });
+  // The deadline counts from here: time spent queued behind other work is part of the wait.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.deadlineMs);
+  return workers_.Run([this, deadline, stop = workers_.StopToken()] { Fetch(deadline, stop); });
 }
 
-void RemoteConfigHttpSource::Fetch() {
+void RemoteConfigHttpSource::Fetch(std::chrono::steady_clock::time_point deadline, std::stop_token stop) {
   Url url = SplitUrl(options_.url);
+  HttpRequestGuard guard(deadline, std::move(stop));
+  auto ended = [&] {
+    switch (guard.Ended()) {
+      case HttpRequestGuard::End::None: return;
+      case HttpRequestGuard::End::Stopped:
+        throw std::runtime_error("remote configuration request abandoned: the game is quitting");
+      case HttpRequestGuard::End::Deadline:
+        throw std::runtime_error("remote configuration did not arrive within " + std::to_string(options_.deadlineMs) +
+                                 " ms");
+    }
+  };
+  ended();
+  const auto remaining = guard.Remaining();
   httplib::Client client(url.origin);
-  client.set_connection_timeout(std::chrono::milliseconds(options_.connectTimeoutMs));
-  client.set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
+  client.set_socket_options([&guard](socket_t socket) { guard.Adopt(socket); });
+  client.set_connection_timeout(std::min(std::chrono::milliseconds(options_.connectTimeoutMs), remaining));
+  client.set_read_timeout(std::min(std::chrono::milliseconds(options_.readTimeoutMs), remaining));
+  client.set_write_timeout(std::min(std::chrono::milliseconds(options_.readTimeoutMs), remaining));
   client.set_follow_location(false);
   std::string body;
   bool tooLarge = false;
-  auto result = client.Get(url.path.c_str(), [&](const char* data, size_t length) {
-    if (body.size() + length > options_.maxBodyBytes) {
-      tooLarge = true;
-      return false;
-    }
-    body.append(data, length);
-    return true;
-  });
+  auto result = client.Get(
+      url.path.c_str(),
+      [&](const char* data, size_t length) {
+        if (guard.Ended() != HttpRequestGuard::End::None) return false;
+        if (body.size() + length > options_.maxBodyBytes) {
+          tooLarge = true;
+          return false;
+        }
+        body.append(data, length);
+        return true;
+      },
+      [&](uint64_t, uint64_t) { return guard.Ended() == HttpRequestGuard::End::None; });
   if (tooLarge) throw std::runtime_error("the remote configuration answer is larger than allowed");
-  if (!result) throw std::runtime_error("remote configuration request failed: " + httplib::to_string(result.error()));
+  if (!result) {
+    // A request the guard cut short says so, however the library saw it end.
+    ended();
+    throw std::runtime_error("remote configuration request failed: " + httplib::to_string(result.error()));
+  }
   if (result->status != 200) throw std::runtime_error("remote configuration answered HTTP " + std::to_string(result->status));
   auto values = ParseBody(body);
   std::lock_guard lock(mutex_);
@@ -64,10 +92,13 @@ void RemoteConfigHttpSource::Fetch() {
 }
 
 std::map<std::string, std::string> RemoteConfigHttpSource::ParseBody(const std::string& body) {
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) throw std::runtime_error("the remote configuration answer is not a JSON object");
+  // Writing a value back to text below recurses once per level, on a worker: the reader bounds the nesting.
+  std::string error;
+  const std::optional<nlohmann::json> json = ParseJson<nlohmann::json>(body, &error);
+  if (!json) throw std::runtime_error("the remote configuration answer is not JSON: " + error);
+  if (!json->is_object()) throw std::runtime_error("the remote configuration answer is not a JSON object");
   std::map<std::string, std::string> values;
-  for (auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (auto& [key, value] : json->items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return values;
 }
 

@@ -2,9 +2,13 @@
 // The remote configuration over HTTP: GET on a URL answering one JSON object whose members
 // are the keys and whose values are the keys' JSON texts (a value that is not a string is
 // taken as the JSON text it is). The request runs on a worker; without a URL the fetch
-// fails at once, so the packaged defaults serve.
+// fails at once, so the packaged defaults serve. A request that has not ended by its
+// deadline, or when the workers shut down, is abandoned: a slow or trickling server never
+// keeps the game from quitting.
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,7 +21,10 @@ class ThreadPool;
 struct RemoteConfigHttpOptions {
   /// "http://host[:port]/path" or "https://..."; empty for none.
   std::string url;
-  /// Bounds of one request in real time, so a dead server never holds a worker for long.
+  /// Real time from FetchAsync() to the last byte of the answer, across connecting, the
+  /// TLS handshake, the headers and the body (the game ties it to its start-up wait).
+  int deadlineMs = 6000;
+  /// Bounds of one wait in real time (never past the deadline).
   int connectTimeoutMs = 5000;
   int readTimeoutMs = 10000;
   /// A larger answer is refused as malformed.
@@ -26,7 +33,8 @@ struct RemoteConfigHttpOptions {
 
 class RemoteConfigHttpSource : public IRemoteConfigService {
  public:
-  /// Requests run on `workers`, which must outlive every fetch.
+  /// Requests run on `workers`, which must outlive every fetch; their shutdown abandons a
+  /// request still under way.
   RemoteConfigHttpSource(RemoteConfigHttpOptions options, ThreadPool& workers);
 
   Task<void> FetchAsync() override;
@@ -37,7 +45,7 @@ class RemoteConfigHttpSource : public IRemoteConfigService {
   static std::map<std::string, std::string> ParseBody(const std::string& body);
 
  private:
-  void Fetch();
+  void Fetch(std::chrono::steady_clock::time_point deadline, std::stop_token stop);
 
   RemoteConfigHttpOptions options_;
   ThreadPool& workers_;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -23,6 +24,8 @@
 
 namespace mg {
 
+class CommandBinder;
+
 namespace detail {
 template <typename S>
 struct CommandList {
@@ -30,6 +33,13 @@ struct CommandList {
   using Factory = std::shared_ptr<Command> (*)(Injector&, const Payload&);
   std::vector<Factory> factories;
   bool sequence = false;
+};
+
+// What the signal's listener calls: the binder and the binding's list.
+template <typename S>
+struct BoundSignal {
+  CommandBinder* binder;
+  std::shared_ptr<CommandList<S>> list;
 };
 }  // namespace detail
 
@@ -108,6 +118,14 @@ class CommandBinder : public LifetimeOwner {
     return command;
   }
 
+  // The signal's listener, called with the binding and the payload.
+  template <typename S, typename... P>
+  static auto OnSignal(std::tuple<P...>*) {
+    return +[](detail::BoundSignal<S>& bound, const P&... payload) {
+      bound.binder->template StartRuns<S>(bound.list, typename S::Payload(payload...));
+    };
+  }
+
   template <typename S>
   void StartRuns(const std::shared_ptr<detail::CommandList<S>>& list, typename S::Payload payload) {
     std::size_t count = list->factories.size();
@@ -147,16 +165,14 @@ template <typename S>
 CommandBindingBuilder<S> CommandBinder::Bind() {
   auto found = lists_.find(std::type_index(typeid(S)));
   if (found != lists_.end()) {
-    return CommandBindingBuilder<S>(*this, std::static_pointer_cast<detail::CommandList<S>>(found->second));
+    return CommandBindingBuilder<S>(*this, std::static_pointer_cast<detail::BoundSignal<S>>(found->second)->list);
   }
   if (!injector_.IsBound<S>()) injector_.Bind<S>().Weak().ToSingle();
   std::shared_ptr<S> signal = injector_.Get<S>();
-  auto list = std::make_shared<detail::CommandList<S>>();
-  lists_.emplace(std::type_index(typeid(S)), list);
-  signal->AddListener(GetLifetime(), "commands", [this, list](const auto&... payload) {
-    StartRuns<S>(list, typename S::Payload(payload...));
-  });
-  return CommandBindingBuilder<S>(*this, list);
+  auto bound = std::make_shared<detail::BoundSignal<S>>(this, std::make_shared<detail::CommandList<S>>());
+  lists_.emplace(std::type_index(typeid(S)), bound);
+  signal->AddListener(*this, *bound, OnSignal<S>(static_cast<typename S::Payload*>(nullptr)));
+  return CommandBindingBuilder<S>(*this, bound->list);
 }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
+#include "platform/reflect/ParseJson.h"
 
 namespace mg {
 
@@ -30,13 +31,13 @@ void PreferencesStore::Load() {
     KeepAside(error.what());
     return;
   }
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    KeepAside(error.what());
+  std::string error;
+  const std::optional<Json> parsed = ParseJson(text, &error);
+  if (!parsed) {
+    KeepAside(error);
     return;
   }
+  const Json& json = *parsed;
   if (!json.is_object()) {
     KeepAside(std::string("expected an object, got ") + json.type_name());
     return;

@@ -18,9 +18,6 @@
 #include "platform/ui/ViewModel.h"
 
 namespace mg {
-namespace {
-constexpr std::string_view kTag = "Binding";
-}
 
 void Binding::Configure(std::string property, Target target, GameObject* object, std::string format, bool invert) {
   property_ = std::move(property);
@@ -67,28 +64,33 @@ void Binding::Validate() const {
 
 void Binding::OnBound(ViewModel* viewModel) {
   if (viewModel != nullptr) {
-    viewModel->PropertyChanged.AddListener(GetLifetime(), kTag, [this](const std::string& name) {
-      if (name == property_) Refresh();
-    });
+    viewModel->PropertyChanged.AddListener(*this, &Binding::OnPropertyChanged);
   }
   GameObject* object = TargetObject();
   if (!listening_ && object != nullptr) {
     // Two-way targets report the player's changes back to the view model.
     if (target_ == Target::Value) {
       if (auto* slider = object->GetComponent<Slider>()) {
-        slider->onValueChanged.AddListener(GetLifetime(), kTag, [this](float value) { WriteBack(double(value)); });
+        slider->onValueChanged.AddListener(*this, &Binding::OnSliderChanged);
         listening_ = true;
       }
     } else if (target_ == Target::IsOn) {
       if (auto* toggle = object->GetComponent<Toggle>()) {
-        toggle->onValueChanged.AddListener(GetLifetime(), kTag,
-                                           [this](bool value) { WriteBack(invert_ ? !value : value); });
+        toggle->onValueChanged.AddListener(*this, &Binding::OnToggleChanged);
         listening_ = true;
       }
     }
   }
   Refresh();
 }
+
+void Binding::OnPropertyChanged(const std::string& name) {
+  if (name == property_) Refresh();
+}
+
+void Binding::OnSliderChanged(float value) { WriteBack(double(value)); }
+
+void Binding::OnToggleChanged(bool value) { WriteBack(invert_ ? !value : value); }
 
 void Binding::WriteBack(PropertyValue value) {
   ViewModel* viewModel = Source();

@@ -41,6 +41,9 @@ class Binding : public BindingBase {
  private:
   GameObject* TargetObject() const;
   void Validate() const;
+  void OnPropertyChanged(const std::string& name);
+  void OnSliderChanged(float value);
+  void OnToggleChanged(bool value);
   void WriteBack(PropertyValue value);
 
   std::string property_;

@@ -22,7 +22,7 @@ class BindingBase : public Component {
   void Awake() override { Rebind(); }
   void OnDestroy() override;
   /// Called whenever the binding is made again (with the same view model or a new one; null
-  /// when there is none). Subscribing again under the same tag is ignored by the signal.
+  /// when there is none). Subscribing the same listener again is ignored by the signal.
   virtual void OnBound(ViewModel* viewModel) = 0;
 
  private:

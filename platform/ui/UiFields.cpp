@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 
@@ -146,7 +147,9 @@ Transform* FindRelative(Transform& from, std::string_view path) {
 
 std::string ColorToHex(const Color& color) {
   const Color32 c = color.ToColor32();
-  return fmt::format("#{:02X}{:02X}{:02X}{:02X}", c.r, c.g, c.b, c.a);
+  std::string text = "#";
+  for (std::uint8_t channel : {c.r, c.g, c.b, c.a}) AppendHexByte(text, channel, HexCase::Upper);
+  return text;
 }
 
 }  // namespace mg

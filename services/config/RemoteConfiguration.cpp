@@ -4,6 +4,7 @@
 
 #include "core/config/FetcherOrigin.h"
 #include "core/config/IConfigTypeFiller.h"
+#include "core/startup/StartupCommands.h"
 #include "platform/services/RemoteConfigHttpSource.h"
 #include "services/config/BackedUpConfigApplier.h"
 #include "services/config/ConfigFetcher.h"
@@ -13,11 +14,21 @@
 
 namespace mg {
 
+namespace {
+/// Past the start-up's wait, and a little grace, an answer could no longer be used: the
+/// request is abandoned there.
+constexpr int kRemoteConfigGraceMs = 1000;
+constexpr int kRemoteConfigDeadlineMs = ApplyFetchedConfigsCommand::kWaitMilliseconds + kRemoteConfigGraceMs;
+}  // namespace
+
 void BindRemoteConfiguration(Injector& injector, const RemoteConfigurationOptions& options) {
   std::shared_ptr<IRemoteConfigService> service = options.service;
   if (!service) {
     if (options.workers == nullptr) throw std::invalid_argument("remote configuration needs a worker pool");
-    service = std::make_shared<RemoteConfigHttpSource>(RemoteConfigHttpOptions{options.url}, *options.workers);
+    RemoteConfigHttpOptions http;
+    http.url = options.url;
+    http.deadlineMs = kRemoteConfigDeadlineMs;
+    service = std::make_shared<RemoteConfigHttpSource>(std::move(http), *options.workers);
   }
   auto remote = std::make_shared<ConfigFetcher>(std::make_shared<FirebaseRemoteConfigWrapper>(service));
   auto local = std::make_shared<ConfigFetcher>(std::make_shared<ResourcesConfigWrapper>(options.localFolder));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/log/Log.h"
 
@@ -60,11 +61,30 @@ WalletSaveData Wallet::Serialize() {
   return save;
 }
 
+namespace {
+/// False for a record no balance can come from; a negative balance is logged and read as 0.
+bool CheckAccount(AccountSaveModel& record) {
+  if (!std::isfinite(record.amount) || !std::isfinite(record.spent)) {
+    LogErrorF("The saved {} account holds {} (spent {}), which is no amount of money", record.currency, record.amount,
+              record.spent);
+    return false;
+  }
+  for (double* value : {&record.amount, &record.spent}) {
+    if (*value >= 0) continue;
+    LogErrorF("The saved {} account holds the negative {} {}; read as 0", record.currency,
+              value == &record.amount ? "amount" : "spent", *value);
+    *value = 0;
+  }
+  return true;
+}
+}  // namespace
+
 bool Wallet::Deserialize(const WalletSaveData& save, SaveTime) {
   std::vector<std::pair<const ICurrencyType*, std::shared_ptr<Account>>> loaded;
-  for (const AccountSaveModel& record : save.accounts) {
+  for (AccountSaveModel record : save.accounts) {
     if (std::all_of(record.currency.begin(), record.currency.end(), [](unsigned char c) { return std::isspace(c); }))
       continue;
+    if (!CheckAccount(record)) return false;
     auto account = accountFactory->Create(record);
     auto same = std::find_if(loaded.begin(), loaded.end(), [&](const auto& entry) { return entry.first == &account->Currency(); });
     if (same != loaded.end())

@@ -28,7 +28,9 @@ class Wallet final : public SaveableComponent<WalletSaveData>, public IWallet {
   void OnPostLoad(TimeSpan timeSinceSave, std::chrono::system_clock::time_point utcNow) override;
   WalletSaveData Serialize() override;
   /// Takes the saved accounts (the later of two records of one currency wins; blank names are
-  /// skipped). CurrencyNotFoundError for an unknown currency, leaving the wallet as it was.
+  /// skipped; a negative amount or spent total is logged and taken as 0). Refuses (false) a record
+  /// whose amount or spent total is not finite, and throws CurrencyNotFoundError for an unknown
+  /// currency, both leaving the wallet as it was.
   bool Deserialize(const WalletSaveData& save, SaveTime lastSaveTime) override;
 
  protected:

@@ -6,63 +6,16 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Utf8.h"
+#include "services/localization/Localization.h"
 
 namespace mg {
 namespace {
 
-struct State {
-  LocalizationTable table;
-  LocalizationSettings settings;
-  HostLanguage current = L10n::DefaultLanguage;
-  bool ready = false;
-  LocalizedFontsView* fonts = nullptr;
-  std::shared_ptr<ILanguageStore> store;
-  std::optional<HostLanguage> deviceLanguage;
-};
-
-State& GetState() {
-  static State state;
-  return state;
-}
-
-ILanguageStore& Store() {
-  State& state = GetState();
-  if (!state.store) state.store = std::make_shared<MemoryLanguageStore>();
-  return *state.store;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      code = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      code = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
+// The table every L10n call serves: the one static of localisation, set by the composition.
+std::shared_ptr<Localization>& Installed() {
+  static std::shared_ptr<Localization> installed = std::make_shared<Localization>();
+  return installed;
 }
 
 std::string ExpandLineBreaks(std::string text) {
@@ -170,12 +123,14 @@ const std::string* LocalizationTable::Find(std::string_view key) const {
 
 // ---------------------------------------------------------------------------
 
-void L10n::Prepare() {
-  State& state = GetState();
-  LocalizationSettings settings = LocalizationSettings::Load();
-  state.settings = std::move(settings);
+Localization::Localization(std::shared_ptr<ILanguageStore> store)
+    : store_(store ? std::move(store) : std::make_shared<MemoryLanguageStore>()) {}
 
-  ILanguageStore& store = Store();
+void Localization::Prepare() {
+  LocalizationSettings settings = LocalizationSettings::Load();
+  settings_ = std::move(settings);
+
+  ILanguageStore& store = *store_;
   std::optional<std::string> storedName = store.Load();
   if (!storedName) {
     storedName = std::string(ToString(DeviceLanguage()));
@@ -184,27 +139,27 @@ void L10n::Prepare() {
   std::optional<HostLanguage> stored = ParseHostLanguage(*storedName);
   if (!stored) LogWarningF("The stored language \"{}\" is not a known language", *storedName);
   if (!stored || !IsLanguageSupported(*stored)) {
-    store.Store(ToString(DefaultLanguage));
-    stored = DefaultLanguage;
+    store.Store(ToString(L10n::DefaultLanguage));
+    stored = L10n::DefaultLanguage;
   }
 
-  const std::string text = Resources::LoadText(LocKitName);
+  const std::string text = Resources::LoadText(L10n::LocKitName);
   HostLanguage used = *stored;
   LocalizationTable table = LocalizationTable::FromRows(CsvReader().Read(text), *stored, used);
 
-  state.table = std::move(table);
-  state.current = used;
+  table_ = std::move(table);
+  current_ = used;
   LogInfoF("{0} localization loaded", ToString(used));
-  state.ready = true;
+  ready_ = true;
 }
 
-std::string L10n::Localize(std::string_view key) {
-  const std::string* text = GetState().table.Find(key);
+std::string Localization::Localize(std::string_view key) const {
+  const std::string* text = table_.Find(key);
   return ExpandLineBreaks(text ? *text : std::string(key));
 }
 
-std::string L10n::LocalizeList(std::string_view key, std::span<const CsFormatArg> args) {
-  const std::string* found = GetState().table.Find(key);
+std::string Localization::LocalizeList(std::string_view key, std::span<const CsFormatArg> args) const {
+  const std::string* found = table_.Find(key);
   std::string text = found ? *found : std::string(key);
   try {
     text = CsFormatList(*CurrentNumberCulture(), text, args);
@@ -212,7 +167,7 @@ std::string L10n::LocalizeList(std::string_view key, std::span<const CsFormatArg
     // A stray brace in a translation must not take the screen down: show the text unfilled.
     LogErrorF("Cannot format localized text \"{}\" of key {}: {}", text, key, error.what());
   }
-  return ExpandLineBreaks(ResolvePlurals(std::move(text), args));
+  return ExpandLineBreaks(L10n::ResolvePlurals(std::move(text), args));
 }
 
 int L10n::PluralFormOf(long long n) {
@@ -266,61 +221,74 @@ std::string L10n::ResolvePlurals(std::string text, std::span<const CsFormatArg> 
   return text;
 }
 
-std::vector<std::string> L10n::GetAllWithPrefix(std::string_view prefix) {
+std::vector<std::string> Localization::GetAllWithPrefix(std::string_view prefix) const {
   std::vector<std::string> keys;
-  for (const std::string& key : GetState().table.Keys()) {
+  for (const std::string& key : table_.Keys()) {
     if (key.starts_with(prefix)) keys.push_back(key);
   }
   return keys;
 }
 
-std::vector<HostLanguage> L10n::GetSupportedLanguages() {
+std::vector<HostLanguage> Localization::GetSupportedLanguages() const {
   std::vector<HostLanguage> languages;
-  for (const LocalizationItem& item : GetState().settings.Items) {
+  for (const LocalizationItem& item : settings_.Items) {
     if (!item.Disabled) languages.push_back(item.Language);
   }
   return languages;
 }
 
-bool L10n::IsLanguageSupported(HostLanguage language) {
-  for (const LocalizationItem& item : GetState().settings.Items) {
+bool Localization::IsLanguageSupported(HostLanguage language) const {
+  for (const LocalizationItem& item : settings_.Items) {
     if (!item.Disabled && item.Language == language) return true;
   }
   return false;
 }
 
-std::string L10n::GetLanguageIcon(HostLanguage language) {
-  for (const LocalizationItem& item : GetState().settings.Items) {
+std::string Localization::GetLanguageIcon(HostLanguage language) const {
+  for (const LocalizationItem& item : settings_.Items) {
     if (item.Language == language) return item.Icon;
   }
   return {};
 }
 
-void L10n::SwitchLanguageTo(HostLanguage language) {
+void Localization::SwitchLanguageTo(HostLanguage language) {
   if (!IsLanguageSupported(language)) {
     throw LocalizationError(fmt::format("Language {0} is not supported", ToString(language)));
   }
-  Store().Store(ToString(language));
+  store_->Store(ToString(language));
   Prepare();
 }
 
-void L10n::ResetStoredLanguage() { Store().Store(ToString(DefaultLanguage)); }
+void Localization::ResetStoredLanguage() { store_->Store(ToString(L10n::DefaultLanguage)); }
 
-HostLanguage L10n::Current() { return GetState().current; }
-bool L10n::IsReady() { return GetState().ready; }
-const LocalizationSettings& L10n::Settings() { return GetState().settings; }
-const LocalizationTable& L10n::Texts() { return GetState().table; }
-LocalizedFontsView* L10n::Fonts() { return GetState().fonts; }
-void L10n::SetFonts(LocalizedFontsView* fonts) { GetState().fonts = fonts; }
-
-void L10n::SetLanguageStore(std::shared_ptr<ILanguageStore> store) { GetState().store = std::move(store); }
-void L10n::SetDeviceLanguage(HostLanguage language) { GetState().deviceLanguage = language; }
-HostLanguage L10n::DeviceLanguage() {
-  State& state = GetState();
-  if (!state.deviceLanguage) state.deviceLanguage = DetectDeviceLanguage();
-  return *state.deviceLanguage;
+HostLanguage Localization::DeviceLanguage() {
+  if (!deviceLanguage_) deviceLanguage_ = DetectDeviceLanguage();
+  return *deviceLanguage_;
 }
 
-void L10n::Reset() { GetState() = State(); }
+// ---------------------------------------------------------------------------
+
+void L10n::Install(std::shared_ptr<Localization> localization) {
+  Installed() = localization ? std::move(localization) : std::make_shared<Localization>();
+}
+Localization& L10n::Instance() { return *Installed(); }
+
+void L10n::Prepare() { Instance().Prepare(); }
+std::string L10n::Localize(std::string_view key) { return Instance().Localize(key); }
+std::string L10n::LocalizeList(std::string_view key, std::span<const CsFormatArg> args) {
+  return Instance().LocalizeList(key, args);
+}
+std::vector<std::string> L10n::GetAllWithPrefix(std::string_view prefix) { return Instance().GetAllWithPrefix(prefix); }
+std::vector<HostLanguage> L10n::GetSupportedLanguages() { return Instance().GetSupportedLanguages(); }
+bool L10n::IsLanguageSupported(HostLanguage language) { return Instance().IsLanguageSupported(language); }
+std::string L10n::GetLanguageIcon(HostLanguage language) { return Instance().GetLanguageIcon(language); }
+void L10n::SwitchLanguageTo(HostLanguage language) { Instance().SwitchLanguageTo(language); }
+void L10n::ResetStoredLanguage() { Instance().ResetStoredLanguage(); }
+HostLanguage L10n::Current() { return Instance().Current(); }
+bool L10n::IsReady() { return Instance().IsReady(); }
+const LocalizationSettings& L10n::Settings() { return Instance().Settings(); }
+const LocalizationTable& L10n::Texts() { return Instance().Texts(); }
+LocalizedFontsView* L10n::Fonts() { return Instance().Fonts(); }
+void L10n::SetFonts(LocalizedFontsView* fonts) { Instance().SetFonts(fonts); }
 
 }  // namespace mg

@@ -2,7 +2,8 @@
 // The one text table of the game, reachable from anywhere: every text the player
 // reads is looked up here by key. The table is the CSV resource "Lockit" with one
 // column per language; the language is the stored choice, else the device's when
-// offered, else English. Main thread only.
+// offered, else English. L10n is the static face of the Localization the composition
+// installs (Localization.h). Main thread only.
 #include <map>
 #include <memory>
 #include <span>
@@ -20,6 +21,7 @@
 
 namespace mg {
 
+class Localization;
 class LocalizedFontsView;
 
 /// A table that cannot be loaded, or a language that cannot be switched to.
@@ -55,6 +57,13 @@ class L10n {
   static constexpr HostLanguage DefaultLanguage = HostLanguage::English;
   /// The preferences key of the chosen language (the store's own prefix included).
   static constexpr const char* StoredLanguageKey = "local:Lang";
+
+  /// Makes `localization` the table every call below serves, replacing the one before; null
+  /// installs an empty one. This is localisation's one static: the composition installs one
+  /// table per application it sets up (tests, one per case); until then an empty table serves.
+  static void Install(std::shared_ptr<Localization> localization);
+  /// The installed table.
+  static Localization& Instance();
 
   /// Loads the settings and the table for the stored language. The old table stays
   /// when this throws (LocalizationError or ResourceError: no "Lockit", no language).
@@ -97,16 +106,6 @@ class L10n {
   /// The scene's font swapper, if the scene has one (set by the view itself).
   static LocalizedFontsView* Fonts();
   static void SetFonts(LocalizedFontsView* fonts);
-
-  /// Where the chosen language is kept; an in-memory store until this is called.
-  static void SetLanguageStore(std::shared_ptr<ILanguageStore> store);
-  /// The device's language, the default choice (detected from the desktop's locale
-  /// until set, e.g. from --lang).
-  static void SetDeviceLanguage(HostLanguage language);
-  static HostLanguage DeviceLanguage();
-
-  /// Forgets the table, the settings, the store and the device language (tests, restarts).
-  static void Reset();
 
   /// Resolves every plural construction of a text against the arguments.
   static std::string ResolvePlurals(std::string text, std::span<const CsFormatArg> args);

@@ -25,7 +25,7 @@ void LocalizedText::ViewStart() {
   text_ = Handle<Text>(GetComponent<Text>());
   if (key.empty() && text_) key = text_->LocalizationKey();
   Localize();
-  if (switched_) switched_->AddListener(GetLifetime(), "LocalizedText", [this](HostLanguage language) { OnSwitched(language); });
+  if (switched_) switched_->AddListener(*this, &LocalizedText::OnSwitched);
 }
 
 void LocalizedText::OnSwitched(HostLanguage) { Localize(); }

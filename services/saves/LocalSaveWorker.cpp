@@ -33,7 +33,7 @@ std::optional<std::vector<std::uint8_t>> LocalSaveWorker::ReadFallback(const std
 }
 
 void LocalSaveWorker::OnReadOutcome(const std::string& taken, const std::vector<std::string>& unreadable,
-                                    bool takenIsFromNewerBuild) {
+                                    const std::string& keepTakenAs) {
   std::lock_guard lock(mutex_);
   keepAside_.clear();
   promote_.clear();
@@ -43,7 +43,7 @@ void LocalSaveWorker::OnReadOutcome(const std::string& taken, const std::vector<
     // A torn ".tmp" is what a write cut short leaves; it never held a committed save.
     if (name == FileName || name == BakName()) keepAside_.emplace_back(name, "corrupt");
   }
-  if (takenIsFromNewerBuild && !taken.empty()) keepAside_.emplace_back(taken, "newer");
+  if (!keepTakenAs.empty() && !taken.empty()) keepAside_.emplace_back(taken, keepTakenAs);
   if (!taken.empty() && taken != FileName) promote_ = taken;
 }
 

@@ -8,8 +8,9 @@
 //   4. flush the folder.
 //
 // Before its first write it keeps aside what the last read could not use: an unreadable
-// file as "save.dat.corrupt-<UTC time>", a save of a newer build as "save.dat.newer-<UTC time>"
-// (never deleted), and a save taken from ".tmp" or ".bak" becomes "save.dat" first.
+// file as "save.dat.corrupt-<UTC time>", a save of a newer build as "save.dat.newer-<UTC time>",
+// one too old to convert as "save.dat.older-<UTC time>" (never deleted), and a save taken from
+// ".tmp" or ".bak" becomes "save.dat" first.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ class LocalSaveWorker final : public ISaveIoWorker {
   std::vector<std::string> FallbackNames() const override;
   std::optional<std::vector<std::uint8_t>> ReadFallback(const std::string& name) override;
   void OnReadOutcome(const std::string& taken, const std::vector<std::string>& unreadable,
-                     bool takenIsFromNewerBuild) override;
+                     const std::string& keepTakenAs) override;
   bool Write(const std::string& key, std::span<const std::uint8_t> data) override;
   void KeepTakenAside(const std::string& reason) override;
   std::string Describe() const override { return "LocalSaveWorker"; }

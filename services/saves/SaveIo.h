@@ -17,10 +17,11 @@ class ISaveIoReader {
   virtual std::vector<std::string> FallbackNames() const { return {}; }
   /// The bytes of one of those copies, or nothing.
   virtual std::optional<std::vector<std::uint8_t>> ReadFallback(const std::string& name) { return std::nullopt; }
-  /// What the reader made of the copies: which one the game took (empty: none) and which could
-  /// not be read at all, so that a writer can keep them before it first replaces anything.
+  /// What the reader made of the copies: which one the game took (empty: none), which could not be
+  /// read at all, and why the taken one must be kept too ("newer", "older"; empty when it need not),
+  /// so that a writer can keep them before it first replaces anything.
   virtual void OnReadOutcome(const std::string& taken, const std::vector<std::string>& unreadable,
-                             bool takenIsFromNewerBuild) {}
+                             const std::string& keepTakenAs) {}
   /// A name for logs.
   virtual std::string Describe() const = 0;
 };

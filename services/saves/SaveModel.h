@@ -30,10 +30,14 @@ struct SaveModel {
   SerializationHeader Header;
   /// One record per member, in member order.
   std::vector<std::shared_ptr<IComponentSave>> Components;
+  /// The version the file was written with, before the version steps ran.
+  int SourceVersion = Serialization::CurrentVersion;
 
   SaveTime TimeStamp() const { return Header.SaveTimestamp; }
   /// True when the header's version is above this build's.
   bool CameFromNewBuild() const { return Header.Version > Serialization::CurrentVersion; }
+  /// True when the file was older than the oldest version the steps take, so its members were dropped.
+  bool WasTooOldToConvert() const { return SourceVersion < Serialization::MinimumVersion; }
   /// The first record of type T; std::out_of_range when there is none.
   template <typename T>
   const T& Get() const {

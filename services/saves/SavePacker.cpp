@@ -11,7 +11,10 @@
 #include "platform/crypto/RandomBytes.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
+#include "platform/reflect/ParseJson.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Hex.h"
+#include "platform/text/Utf8.h"
 
 namespace mg {
 
@@ -100,21 +103,7 @@ std::string DecodeUtf16Le(std::span<const std::uint8_t> raw) {
     } else if (code >= 0xDC00 && code <= 0xDFFF) {
       throw CorruptDataError("A broken UTF-16 surrogate pair");
     }
-    if (code < 0x80) {
-      out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    AppendUtf8(out, code);
   }
   return out;
 }
@@ -122,19 +111,28 @@ std::string DecodeUtf16Le(std::span<const std::uint8_t> raw) {
 Json SavePacker::UnpackText(std::span<const std::uint8_t> raw) {
   std::string text = DecodeUtf16Le(raw);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw CorruptDataError("The save file is neither a packed save nor JSON text");
-  if (!document.is_object()) throw CorruptDataError("The save text is not a JSON object");
-  return document;
+  std::string error;
+  std::optional<Json> document = ParseJson(text, &error);
+  if (!document) throw CorruptDataError("The save file is neither a packed save nor JSON text: " + error);
+  if (!document->is_object()) throw CorruptDataError("The save text is not a JSON object");
+  return std::move(*document);
 }
 
 Json SavePacker::Unpack(std::span<const std::uint8_t> raw) const {
+  // The packed form's failure is usually the real cause: a damaged file also fails as text,
+  // and that second error alone would hide what broke.
+  std::string packedError;
   try {
     return UnpackPacked(raw);
-  } catch (const CorruptDataError&) {
-    LogWarning("Can not decrypt save. May be, raw data is a text string");
+  } catch (const CorruptDataError& error) {
+    packedError = error.what();
+    LogWarningF("Can not decrypt save. May be, raw data is a text string (packed: {})", packedError);
   }
-  return UnpackText(raw);
+  try {
+    return UnpackText(raw);
+  } catch (const std::exception& error) {
+    throw CorruptDataError("packed: " + packedError + "; as text: " + error.what());
+  }
 }
 
 }  // namespace mg

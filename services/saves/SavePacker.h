@@ -36,7 +36,8 @@ class ISavePacker {
   virtual ~ISavePacker() = default;
   /// The file bytes of a document; std::runtime_error without a key. Safe on any thread.
   virtual SaveBytes Pack(const Json& document) const = 0;
-  /// The document of file bytes; CorruptDataError when neither the packed nor the text form reads.
+  /// The document of file bytes; CorruptDataError when neither the packed nor the text form reads,
+  /// its message "packed: <why>; as text: <why>".
   virtual Json Unpack(std::span<const std::uint8_t> raw) const = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "services/saves/SavePipeline.h"
 
 #include "platform/log/Log.h"
+#include "services/saves/SaveDocument.h"
 
 namespace mg {
 
@@ -11,7 +12,18 @@ Json SavePipeline::ReadDocument(std::span<const std::uint8_t> bytes) const {
 }
 
 std::shared_ptr<SaveModel> SavePipeline::Parse(std::span<const std::uint8_t> bytes, SaveTime now) const {
-  return parser_->FromJson(ReadDocument(bytes), now);
+  Json document = packer_->Unpack(bytes);
+  // The steps may drop the header, and with it the version the file was written with.
+  std::optional<int> written;
+  if (document.is_object() && document.contains(SaveHeaderKey)) {
+    const Json& header = document[SaveHeaderKey];
+    if (header.is_object() && header.contains("serializationVersion"))
+      written = SaveParser::ReadVersion(header["serializationVersion"]);
+  }
+  converter_->ConvertToLatest(document);
+  auto model = parser_->FromJson(document, now);
+  if (written) model->SourceVersion = *written;
+  return model;
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const { return parser_->ToJson(model).dump(2); }
@@ -50,14 +62,19 @@ SaveParsingResult SavePipeline::GetSaveModel(ISaveIoReader& reader, const std::s
     if (chosen) LogWarningF("The save was missing or unreadable; took the copy {}", chosen->name);
   }
 
-  reader.OnReadOutcome(chosen ? chosen->name : std::string(), unreadable,
-                       chosen && chosen->model->CameFromNewBuild());
-  if (chosen) {
-    if (chosen->model->CameFromNewBuild())
-      LogWarningF("The save is of version {}, newer than this build's {}; it is kept aside before it is replaced",
-                  chosen->model->Header.Version, Serialization::CurrentVersion);
-    return SaveParsingResult{chosen->model, false};
+  std::string keepTakenAs;
+  if (chosen && chosen->model->CameFromNewBuild()) {
+    keepTakenAs = "newer";
+    LogWarningF("The save is of version {}, newer than this build's {}; it is kept aside before it is replaced",
+                chosen->model->Header.Version, Serialization::CurrentVersion);
+  } else if (chosen && chosen->model->WasTooOldToConvert()) {
+    keepTakenAs = "older";
+    LogWarningF("The save {} is of version {}, below the oldest version this build takes ({}): the player starts "
+                "afresh, and the file is kept aside before it is replaced",
+                chosen->name, chosen->model->SourceVersion, Serialization::MinimumVersion);
   }
+  reader.OnReadOutcome(chosen ? chosen->name : std::string(), unreadable, keepTakenAs);
+  if (chosen) return SaveParsingResult{chosen->model, false};
   return anyFile ? SaveParsingResult::Corrupted() : SaveParsingResult::Empty();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace mg {
 namespace {
 
@@ -37,6 +40,36 @@ TEST(AppOptions, BadOptionsExitWithStatusTwo) {
     EXPECT_FALSE(result.options) << args[0];
     EXPECT_EQ(result.exitCode, 2) << args[0];
   }
+}
+
+// Counts past what a signed 64-bit number holds used to be accepted as the largest one,
+// so the run never stopped; every count must be a plain positive number that fits.
+TEST(AppOptions, OutOfRangeCountsAndSeedsAreRefused) {
+  const std::vector<const char*> badCounts = {"9223372036854775808", "18446744073709551616", "-1", "0", "1e3",
+                                              "12abc", "", "+5", "0x10", " 7"};
+  for (const char* option : {"--frames", "--turns"}) {
+    for (const char* value : badCounts) {
+      ParseResult result = Parse({"--headless", option, value});
+      EXPECT_FALSE(result.options) << option << " " << value;
+      EXPECT_EQ(result.exitCode, 2) << option << " " << value;
+    }
+  }
+  for (const char* value : {"18446744073709551616", "-1", "1e3", "12abc", "0x10"}) {
+    ParseResult result = Parse({"--seed", value});
+    EXPECT_FALSE(result.options) << "--seed " << value;
+    EXPECT_EQ(result.exitCode, 2) << "--seed " << value;
+  }
+}
+
+TEST(AppOptions, NumbersAtTheEdgesOfTheirRangeAreRead) {
+  ParseResult result = Parse({"--frames", "9223372036854775807", "--turns", "010", "--seed", "18446744073709551615"});
+  ASSERT_TRUE(result.options);
+  EXPECT_EQ(result.options->frames, INT64_MAX);
+  EXPECT_EQ(result.options->turns, 10);  // decimal, not octal
+  EXPECT_EQ(result.options->seed, UINT64_MAX);
+  ParseResult zeroSeed = Parse({"--seed", "0"});
+  ASSERT_TRUE(zeroSeed.options);
+  EXPECT_EQ(zeroSeed.options->seed, 0u);
 }
 
 TEST(AppOptions, HelpExitsCleanly) {

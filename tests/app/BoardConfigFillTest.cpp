@@ -11,6 +11,7 @@
 #include "core/app/GameApplication.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "services/config/RemoteConfiguration.h"
 
@@ -21,7 +22,7 @@ TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
   LogCapture log;
   RegisterBoardConfigs();
   HostOptions hostOptions;
-  Host host(hostOptions);
+  Host host(hostOptions, std::make_unique<SdlHostBackend>());
   MemoryFileStorage storage;
   GameApplicationOptions options;
   options.storage = &storage;

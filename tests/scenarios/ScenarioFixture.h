@@ -15,6 +15,7 @@
 #include "core/app/GameApplication.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
 
 namespace mg::testing {
@@ -42,7 +43,7 @@ class Scenario : public ::testing::Test {
     hostOptions.clock = &clock;
     hostOptions.workers = 1;
     hostOptions.seed = 7;
-    host = std::make_unique<Host>(hostOptions);
+    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());
     if (loadSteps > 0) host->Scenes().SetLoadSteps(loadSteps);
     GameApplicationOptions appOptions;
     appOptions.dataDir = dataDir;

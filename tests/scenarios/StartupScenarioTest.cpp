@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "services/localization/L10n.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "TrickleHttpServer.h"
 
 namespace mg::testing {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(Scenario, AFirstStartRunsItsStepsInOrderAndReachesTheGame) {
   EXPECT_EQ(host->Scenes().GetSceneByName(scenes::Splash), nullptr);
   ASSERT_NE(host->Scenes().GetActiveScene(), nullptr);
   EXPECT_EQ(host->Scenes().GetActiveScene()->Name(), scenes::Game);
+}
+
+// The start-up stops waiting for the remote configuration on the game's clock; the
+// download itself must not then hold the quit for as long as the server trickles.
+TEST_F(Scenario, QuittingWhileTheRemoteConfigurationTricklesInIsPrompt) {
+  TrickleHttpServer server(TrickleHttpServer::Stall::Body);
+  GameCompositionOptions options;
+  options.remoteConfigUrl = server.Url();
+  StartGame(options);
+  ASSERT_TRUE(RunUntilGameStarted(1200));
+  EXPECT_EQ(log.Count("Configs fetching timeout reached."), 1);
+
+  const auto start = std::chrono::steady_clock::now();
+  StopGame();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(log.Count("App is shutting down, bye!"), 1);
+  // Abandoned at the quit, or at its own deadline on a machine slow enough to reach it first.
+  EXPECT_EQ(log.Count("Configuration fetch failed: remote configuration"), 1);
 }
 
 TEST_F(Scenario, ASecondStartReadsTheDeviceIdAndThePlayerIdBack) {

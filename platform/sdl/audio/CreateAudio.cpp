@@ -1,4 +1,4 @@
-#include "platform/audio/CreateAudio.h"
+#include "platform/sdl/audio/CreateAudio.h"
 
 #include "platform/audio/SilentAudio.h"
 #include "platform/log/Log.h"

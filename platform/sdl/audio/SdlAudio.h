@@ -9,7 +9,7 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/audio/CreateAudio.h"
+#include "platform/sdl/audio/CreateAudio.h"
 #include "platform/audio/IAudio.h"
 #include "platform/audio/SoundBank.h"
 

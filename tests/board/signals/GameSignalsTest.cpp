@@ -23,8 +23,8 @@ TEST(GameSignals, TurnSignalsCarryTheirPayloadsInOrder) {
   std::vector<std::string> order;
   come.AddListener(listener, &Listener::OnCome);
   end.AddListener(listener, &Listener::OnEnd);
-  come.AddListener(listener.GetLifetime(), "order", [&](const EnemiesComeModel&) { order.push_back("come"); });
-  end.AddListener(listener.GetLifetime(), "order", [&](const EnemyMoveEndModel&) { order.push_back("end"); });
+  come.AddListener(listener, order, [](std::vector<std::string>& o, const EnemiesComeModel&) { o.push_back("come"); });
+  end.AddListener(listener, order, [](std::vector<std::string>& o, const EnemyMoveEndModel&) { o.push_back("end"); });
 
   come.Dispatch(EnemiesComeModel{true, 2});
   end.Dispatch(EnemyMoveEndModel(true, true));
@@ -39,7 +39,7 @@ TEST(GameSignals, ListenersOfAGoneOwnerAreNotCalled) {
   int calls = 0;
   {
     Listener owner;
-    drag.AddListener(owner.GetLifetime(), "count", [&](bool) { ++calls; });
+    drag.AddListener(owner, calls, [](int& n, bool) { ++n; });
     drag.Dispatch(true);
   }
   drag.Dispatch(false);
@@ -61,15 +61,18 @@ TEST(GameSignals, PayloadRecords) {
   EnemySpawnSignal spawn;
   FieldModel layout;
   Listener owner;
-  int wave = 0;
-  spawn.AddListener(owner.GetLifetime(), "wave", [&](const EnemySpawnInstructions& i) {
-    wave = i.wave;
-    EXPECT_EQ(i.fieldModel, &layout);
+  struct Seen {
+    const FieldModel* layout;
+    int wave = 0;
+  } seen{&layout};
+  spawn.AddListener(owner, seen, [](Seen& s, const EnemySpawnInstructions& i) {
+    s.wave = i.wave;
+    EXPECT_EQ(i.fieldModel, s.layout);
     EXPECT_EQ(i.waveInstructions, nullptr);
     EXPECT_EQ(i.SpawnSequence, SpawnerSequence::DailyChallenge);
   });
   spawn.Dispatch(EnemySpawnInstructions{&layout, 12, nullptr, SpawnerSequence::DailyChallenge});
-  EXPECT_EQ(wave, 12);
+  EXPECT_EQ(seen.wave, 12);
 }
 
 }  // namespace

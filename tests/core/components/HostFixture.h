@@ -8,6 +8,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -37,7 +38,7 @@ class HostFixture : public ::testing::Test {
   }
   void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-  Host host{Options()};
+  Host host{Options(), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Test");
 };
 

@@ -49,18 +49,18 @@ class ToggleGroupEvents : public test::HostFixture {
       toggle.SetGroup(&group);
     }
     object.SetActive(true);
-    group.OnToggledItemIndexChanging.AddListener(owner, "changing", [this, &group] {
-      events.push_back("changing " + std::to_string(group.CurrentIndex()));
-    });
-    group.OnToggledItemIndexChanged.AddListener(owner, "changed", [this, &group] {
-      events.push_back("changed " + std::to_string(group.CurrentIndex()));
-    });
+    group_ = &group;
+    group.OnToggledItemIndexChanging.AddListener(owner, *this, &ToggleGroupEvents::OnChanging);
+    group.OnToggledItemIndexChanged.AddListener(owner, *this, &ToggleGroupEvents::OnChanged);
     return group;
   }
+  void OnChanging() { events.push_back("changing " + std::to_string(group_->CurrentIndex())); }
+  void OnChanged() { events.push_back("changed " + std::to_string(group_->CurrentIndex())); }
   static Toggle& At(ToggleGroupWithEvents& group, int index) { return *group.Toggles()[index]; }
 
   Lifetime owner;
   std::vector<std::string> events;
+  ToggleGroupWithEvents* group_ = nullptr;
 };
 
 TEST_F(ToggleGroupEvents, SwitchingTabsRaisesChangingThenChangedAfterTheIndexMoved) {
@@ -117,9 +117,9 @@ class EnableSwitcherTest : public test::HostFixture {
  protected:
   EnableSwitcherTest() {
     injector.Bind<PreferencesStore>().ToValue(preferences);
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host.Scenes()).SetInjector(&injector);
   }
-  ~EnableSwitcherTest() override { ContextViews::SetInjector(nullptr); }
+  ~EnableSwitcherTest() override { ContextViews::Of(host.Scenes()).SetInjector(nullptr); }
 
   EnableSwitcher& MakeSwitcher(std::vector<GameObject*> list, bool onlyInDebug = false) {
     GameObject& object = Make("Switch");

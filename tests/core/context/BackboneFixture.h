@@ -19,6 +19,7 @@
 #include "platform/async/Task.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/time/TestClock.h"
 
@@ -71,7 +72,7 @@ class Backbone : public ::testing::Test {
     HostOptions hostOptions;
     hostOptions.clock = &clock;
     hostOptions.workers = 1;
-    host = std::make_unique<Host>(hostOptions);
+    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());
     GameApplicationOptions options;
     options.storage = &storage;
     app = std::make_unique<GameApplication>(*host, options);

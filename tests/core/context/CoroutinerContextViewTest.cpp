@@ -9,6 +9,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "tests/platform/host/FrameProbe.h"
 
 namespace mg {
@@ -30,7 +31,7 @@ class CoroutinerContextViewTest : public ::testing::Test {
   }
 
   std::vector<std::string> order;
-  Host host{HostOptions{}};
+  Host host{HostOptions{}, std::make_unique<SdlHostBackend>()};
   CoroutinerContextView* root = nullptr;
 };
 

@@ -214,9 +214,9 @@ class InjectableViewTest : public ::testing::Test {
   InjectableViewTest() {
     injector.Bind<Injector>().ToValue(injector);
     scenes.CreateScene("Game");
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(scenes).SetInjector(&injector);
   }
-  ~InjectableViewTest() override { ContextViews::SetInjector(nullptr); }
+  ~InjectableViewTest() override { ContextViews::Of(scenes).SetInjector(nullptr); }
 
   EffectsView& MakeView(const std::string& name) {
     auto& view = scenes.CreateGameObject(name).AddComponent<EffectsView>();
@@ -257,9 +257,24 @@ TEST_F(InjectableViewTest, ALaterViewKeepsItsBindingWhenTheEarlierOneGoes) {
   EXPECT_FALSE(injector.IsBound<IEffects>());
 }
 
+TEST_F(InjectableViewTest, TheViewsOfAnotherSceneManagerWaitForTheirOwnContext) {
+  Injector own;
+  own.Bind<Injector>().ToValue(own);
+  SceneManager other;
+  other.CreateScene("Other");
+  auto& waiting = other.CreateGameObject("Effects").AddComponent<EffectsView>();
+  other.UpdatePass();
+  EXPECT_FALSE(waiting.IsBoundAsView());
+  EXPECT_FALSE(injector.IsBound<IEffects>()) << "the fixture maps its context for its own manager only";
+  ContextViews::Of(other).SetInjector(&own);
+  EXPECT_TRUE(waiting.IsBoundAsView());
+  EXPECT_EQ(own.Get<IEffects>().get(), static_cast<IEffects*>(&waiting));
+  EXPECT_FALSE(injector.IsBound<IEffects>());
+}
+
 TEST_F(InjectableViewTest, AViewOutlivingItsContextTouchesNothingWhenDestroyed) {
   EffectsView& view = MakeView("Effects");
-  ContextViews::SetInjector(nullptr);  // the root went first, as at quit
+  ContextViews::Of(scenes).SetInjector(nullptr);  // the root went first, as at quit
   Destroy(view);
   EXPECT_TRUE(injector.IsBound<IEffects>());  // the container is never asked again
 }

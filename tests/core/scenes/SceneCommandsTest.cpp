@@ -34,10 +34,11 @@ class SceneCommandsTest : public ScenesTest {
     for (const char* name : {scenes::Splash, scenes::Loader, scenes::Game, "Other"}) {
       host->Scenes().RegisterScene(name, [this, name](Scene&) { events.push_back(std::string("built ") + name); });
     }
-    injector.Get<LoadingStageProgressChanged>()->AddListener(host->Scenes().PersistentScene().CreateGameObject("Probe").GetLifetime(), "probe",
-                                                            [this](LoadingStageType stage, int percents) {
-                                                              if (stage == LoadingStageType::LoadingScene) reports.push_back(percents);
-                                                            });
+    injector.Get<LoadingStageProgressChanged>()->AddListener(
+        host->Scenes().PersistentScene().CreateGameObject("Probe").GetLifetime(), *this, &SceneCommandsTest::OnProgress);
+  }
+  void OnProgress(LoadingStageType stage, int percents) {
+    if (stage == LoadingStageType::LoadingScene) reports.push_back(percents);
   }
   void Load(const char* name) {
     host->Scenes().LoadSceneAsync(name, LoadSceneMode::Additive);

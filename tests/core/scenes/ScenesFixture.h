@@ -12,6 +12,7 @@
 #include "platform/di/Injector.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/time/TestClock.h"
 
@@ -40,7 +41,7 @@ class ScenesTest : public ::testing::Test {
     HostOptions options;
     options.clock = &clock;
     options.workers = 1;
-    host = std::make_unique<Host>(options);
+    host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
     RegisterSceneComponents();
     scene = &host->Scenes().CreateScene("Test");
     coroutines = std::make_shared<HostCoroutines>(host->Routines());
@@ -49,7 +50,7 @@ class ScenesTest : public ::testing::Test {
     injector.Bind<LoadingStageProgressChanged>().ToSingle();
   }
   ~ScenesTest() override {
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host->Scenes()).SetInjector(nullptr);
     host->DestroyScenes();
   }
 
@@ -61,7 +62,7 @@ class ScenesTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) Frame(seconds);
   }
   /// Context views made from now on are filled at once.
-  void MapContext() { ContextViews::SetInjector(&injector); }
+  void MapContext() { ContextViews::Of(host->Scenes()).SetInjector(&injector); }
 
   LogCapture log;
   TestClock clock;

@@ -80,7 +80,9 @@ TEST(InspectorSettingsTest, MissingOrUnreadableAssetIsLoggedAndLeavesTheHolderEm
     const char* name;
     const char* content;  // null: no file
   };
-  for (const Case& c : {Case{"missing", nullptr}, Case{"not JSON", "{ \"Theme\": "}, Case{"not an object", "[1, 2]"}}) {
+  const std::string tooDeep = R"({ "Theme": )" + std::string(70000, '[') + std::string(70000, ']') + "}";
+  for (const Case& c : {Case{"missing", nullptr}, Case{"not JSON", "{ \"Theme\": "}, Case{"not an object", "[1, 2]"},
+                        Case{"nested too deeply", tooDeep.c_str()}}) {
     test::TempResources resources;
     if (c.content) resources.Write("Settings/LevelLookData.json", c.content);
     LogCapture log;

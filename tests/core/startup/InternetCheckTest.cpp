@@ -46,6 +46,8 @@ class After : public Command {
 struct Recorder : LifetimeOwner {
   std::vector<std::pair<LoadingStageType, int>> progress;
   std::vector<bool> availability;
+  void OnProgress(LoadingStageType stage, int percent) { progress.emplace_back(stage, percent); }
+  void OnAvailability(bool available) { availability.push_back(available); }
 };
 
 class InternetCheckTest : public ::testing::Test {
@@ -58,10 +60,8 @@ class InternetCheckTest : public ::testing::Test {
     injector.Bind<InternetAvailabilityChanged>().ToSingle();
     injector.Bind<LoadingStageProgressChanged>().ToSingle();
     binder.Bind<Go>().To<CheckInternetCommand>().To<After>().InSequence();
-    injector.Get<LoadingStageProgressChanged>()->AddListener(
-        recorder, "progress", [this](LoadingStageType stage, int percent) { recorder.progress.emplace_back(stage, percent); });
-    injector.Get<InternetAvailabilityChanged>()->AddListener(
-        recorder, "availability", [this](bool available) { recorder.availability.push_back(available); });
+    injector.Get<LoadingStageProgressChanged>()->AddListener(recorder, &Recorder::OnProgress);
+    injector.Get<InternetAvailabilityChanged>()->AddListener(recorder, &Recorder::OnAvailability);
   }
   ~InternetCheckTest() override { afterRan = nullptr; }
   /// One update 0.1 s after the previous one.
@@ -116,16 +116,20 @@ TEST_F(InternetCheckTest, AnAlreadyVerifiedConnectionReleasesInsideTheDispatch) 
 
 TEST_F(InternetCheckTest, AnOfflineDeviceIsRetriedEveryHalfSecondUntilACheckFindsItOnline) {
   // Every check ends at once, offline until the device comes online.
-  bool online = false;
-  verifier.changed.AddListener(recorder, "check", [&](ReachabilityStatus status) {
-    if (status == ReachabilityStatus::PendingVerification) verifier.status = online ? ReachabilityStatus::Verified : ReachabilityStatus::Offline;
+  struct Network {
+    ScriptedVerifier* verifier;
+    bool online = false;
+  } network{&verifier};
+  verifier.changed.AddListener(recorder, network, [](Network& n, ReachabilityStatus status) {
+    if (status == ReachabilityStatus::PendingVerification)
+      n.verifier->status = n.online ? ReachabilityStatus::Verified : ReachabilityStatus::Offline;
   });
   verifier.status = ReachabilityStatus::Offline;
   injector.Get<Go>()->Dispatch();
   UpdatesUntil(2.0);
   EXPECT_EQ(verifier.given.size(), 4u);  // 0.5, 1.0, 1.5, 2.0
   EXPECT_FALSE(released);
-  online = true;
+  network.online = true;
   UpdatesUntil(2.4);
   EXPECT_FALSE(released);
   UpdatesUntil(2.5);
@@ -147,8 +151,7 @@ TEST(InternetChecker, ReportsEachFindingButAPendingCheck) {
     injector.Bind<InternetAvailabilityChanged>().ToSingle();
     injector.Bind<InternetChecker>().ToSingle();
     Recorder recorder;
-    injector.Get<InternetAvailabilityChanged>()->AddListener(recorder, "availability",
-                                                             [&](bool available) { recorder.availability.push_back(available); });
+    injector.Get<InternetAvailabilityChanged>()->AddListener(recorder, &Recorder::OnAvailability);
     auto checker = injector.Get<InternetChecker>();
     checker->StartChecking();
     checker->StartChecking();  // follows once
@@ -166,8 +169,7 @@ TEST(DesktopReachabilityVerifier, AForcedCheckFindsTheSetResultAtOnce) {
   injector.Bind<InternetAvailabilityChanged>().ToSingle();
   injector.Bind<InternetChecker>().ToSingle();
   Recorder recorder;
-  injector.Get<InternetAvailabilityChanged>()->AddListener(recorder, "availability",
-                                                           [&](bool available) { recorder.availability.push_back(available); });
+  injector.Get<InternetAvailabilityChanged>()->AddListener(recorder, &Recorder::OnAvailability);
   EXPECT_EQ(verifier.Status(), ReachabilityStatus::Verified);
   auto checker = injector.Get<InternetChecker>();
   checker->StartChecking();

@@ -13,9 +13,10 @@ namespace {
 class BackKeyTest : public WindowsTest {
  protected:
   BackKeyTest() {
-    injector.Get<QuitFromApp>()->AddListener(listener, "quit", [this](bool critical) { quits.push_back(critical); });
+    injector.Get<QuitFromApp>()->AddListener(listener, *this, &BackKeyTest::OnQuit);
     Step();  // the handler starts
   }
+  void OnQuit(bool critical) { quits.push_back(critical); }
   void StartGame() { injector.Get<GameStarted>()->Dispatch(); }
   /// The exit prompt, if it is open.
   ExitWindow* Prompt() {

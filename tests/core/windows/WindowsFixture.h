@@ -24,6 +24,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
 
 namespace mg::test {
@@ -128,7 +129,7 @@ class WindowsTest : public ::testing::Test {
     HostOptions options;
     options.clock = &clock;
     options.workers = 1;
-    host = std::make_unique<Host>(options);
+    host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
 
     injector.Bind<Injector>().ToValue(injector);
     injector.Bind<SceneManager>().ToValue(host->Scenes());
@@ -140,13 +141,13 @@ class WindowsTest : public ::testing::Test {
     injector.Bind<GameStarted>().ToSingle();
     injector.Bind<ITutorialChecker>().ToValue(tutorial);
     injector.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host->Scenes()).SetInjector(&injector);
     builder = injector.Get<UiBuilder>().get();
 
-    injector.Get<WindowOpening>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowOpening", w); });
-    injector.Get<WindowOpened>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowOpened", w); });
-    injector.Get<WindowClosing>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowClosing", w); });
-    injector.Get<WindowClosed>()->AddListener(listener, "log", [](Window<>* w) { Record("WindowClosed", w); });
+    injector.Get<WindowOpening>()->AddListener(listener, [](Window<>* w) { Record("WindowOpening", w); });
+    injector.Get<WindowOpened>()->AddListener(listener, [](Window<>* w) { Record("WindowOpened", w); });
+    injector.Get<WindowClosing>()->AddListener(listener, [](Window<>* w) { Record("WindowClosing", w); });
+    injector.Get<WindowClosed>()->AddListener(listener, [](Window<>* w) { Record("WindowClosed", w); });
 
     host->Scenes().CreateScene("Game");
     localRoot = &host->Scenes().Instantiate("UI/UiRootLocal");
@@ -154,7 +155,7 @@ class WindowsTest : public ::testing::Test {
 
   ~WindowsTest() override {
     host->DestroyScenes();
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host->Scenes()).SetInjector(nullptr);
   }
 
   static void Record(const char* what, Window<>* window) { Events().push_back(std::string(what) + " " + window->gameObject().Name()); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <latch>
 #include <mutex>
 #include <stdexcept>
@@ -67,6 +68,26 @@ TEST(ThreadPoolTest, JobsQueuedByRunningJobsDuringShutdownStillRun) {
   pool.Shutdown();  // twice is harmless
   Task<int> late = pool.Run([] { return 1; });
   EXPECT_TRUE(late.IsFaulted());
+}
+
+// A job that would wait for ever unless told otherwise: Shutdown() must tell it before it
+// waits for the job, or the join never returns.
+TEST(ThreadPoolTest, ShutdownRequestsTheStopBeforeItJoins) {
+  ThreadPool pool(1);
+  std::latch running(1);
+  std::atomic<bool> stoppedByToken{false};
+  pool.Post([&, stop = pool.StopToken()] {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    running.count_down();
+    wake.wait(lock, stop, [] { return false; });
+    stoppedByToken = stop.stop_requested();
+  });
+  running.wait();
+  EXPECT_FALSE(pool.StopToken().stop_requested());
+  pool.Shutdown();
+  EXPECT_TRUE(stoppedByToken);
 }
 
 TEST(ThreadPoolTest, RunGivesTheResultAndWorkersKnowThemselves) {

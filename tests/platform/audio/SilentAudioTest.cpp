@@ -1,44 +1,15 @@
 #include "platform/audio/SilentAudio.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
-#include "platform/audio/CreateAudio.h"
 #include "platform/log/Log.h"
+#include "tests/platform/audio/AudioTestSupport.h"
 
 namespace mg {
 namespace {
 
-// A resources folder of its own, with sounds of known lengths.
-class AudioTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("mg_audio_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "Sounds");
-    // 0.2 s held + 0.05 s release = 0.25 s.
-    Write("Sounds/beep", R"({"notes": [{"wave": "sine", "duration": 0.2, "frequency": 440,
-                              "envelope": {"release": 0.05}}]})");
-    Write("Sounds/loop", R"({"loop": true, "length": 1, "notes": [{"wave": "sine", "duration": 1, "frequency": 220}]})");
-    Write("Sounds/broken", R"({"notes": [{"wave": "sinus"}]})");
-    bank_ = std::make_shared<SoundBank>(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  void Write(const std::string& path, const std::string& text) { std::ofstream(dir_ / (path + ".json")) << text; }
-
-  std::filesystem::path dir_;
-  std::shared_ptr<SoundBank> bank_;
-};
-
-// Steps the backend in 1/60 s updates like the host loop.
-void Pass(IAudio& audio, double seconds) {
-  const int updates = static_cast<int>(std::lround(seconds * 60.0));
-  for (int i = 0; i < updates; ++i) audio.Update(1.0 / 60.0);
-}
+using test::AudioTest;
+using test::Pass;
 
 TEST_F(AudioTest, ScheduledSourceCountsAsPlayingUntilItsSoundEnds) {
   SilentAudio audio(bank_);
@@ -131,53 +102,6 @@ TEST_F(AudioTest, MutedMusicKeepsPlayingAndKeepsItsVolume) {
   audio.StopMusic();
   EXPECT_FALSE(audio.IsMusicPlaying());
   EXPECT_EQ(audio.MusicPath(), "");
-}
-
-TEST_F(AudioTest, NoSoundDeviceFallsBackToSilentWithOneWarning) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  LogCapture log;
-  auto audio = CreateAudio(bank_);
-  ASSERT_NE(audio, nullptr);
-  EXPECT_FALSE(audio->HasDevice());
-  EXPECT_EQ(log.CountAt(LogLevel::Warning), 1);
-  EXPECT_TRUE(log.Contains("dummy"));
-  const SoundHandle h = audio->Play("Sounds/beep", {1.0f, false, 0.1});
-  EXPECT_TRUE(audio->IsPlaying(h));
-  Pass(*audio, 0.4);
-  EXPECT_FALSE(audio->IsPlaying(h));
-  EXPECT_EQ(log.CountAt(LogLevel::Warning), 1) << "playing does not warn again";
-
-  LogCapture quiet;
-  EXPECT_FALSE(CreateAudio(bank_, {.Silent = true})->HasDevice());
-  EXPECT_EQ(quiet.CountAt(LogLevel::Warning), 0) << "asking for silence is no fault";
-}
-
-// SDL's dummy driver stands in for a device here, so the mixer path runs without sound hardware.
-TEST_F(AudioTest, MixerBackendKeepsTheSameStates) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto audio = CreateAudio(bank_, {.AcceptDummyDevice = true});
-  ASSERT_NE(audio, nullptr);
-  if (!audio->HasDevice()) GTEST_SKIP() << "SDL2_mixer did not open the dummy driver";
-
-  const SoundHandle loop = audio->Play("Sounds/loop", {0.5f, true, 0.0});
-  const SoundHandle delayed = audio->Play("Sounds/beep", {1.0f, false, 0.5});
-  EXPECT_TRUE(audio->IsPlaying(loop));
-  EXPECT_TRUE(audio->IsPlaying(delayed)) << "scheduled counts as playing";
-  EXPECT_EQ(audio->PlayingCount(), 2);
-  audio->Update(0.6);
-  EXPECT_TRUE(audio->IsPlaying(delayed)) << "started on the mixer";
-  audio->Stop(delayed);
-  audio->Stop(loop);
-  EXPECT_FALSE(audio->IsPlaying(delayed));
-  EXPECT_FALSE(audio->IsPlaying(loop));
-
-  audio->PlayMusic("Sounds/loop");
-  audio->SetMusicMuted(true);
-  EXPECT_TRUE(audio->IsMusicPlaying());
-  EXPECT_TRUE(audio->IsMusicMuted());
-  audio->StopMusic();
-  EXPECT_FALSE(audio->IsMusicPlaying());
-  EXPECT_EQ(audio->Play("Sounds/broken"), 0u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/compress/CorruptDataError.h"
-#include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

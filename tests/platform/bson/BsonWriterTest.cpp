@@ -14,7 +14,9 @@
 #include "platform/bson/Bson.h"
 #include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Bytes.h"
-#include "tests/platform/bson/LibbsonReferenceWriter.h"
+#include "bench/LibbsonReferenceWriter.h"
+#include "platform/text/Hex.h"
+#include "platform/text/Utf8.h"
 
 namespace mg {
 namespace {
@@ -227,21 +229,7 @@ class DocumentMaker {
       case 2: c = 0x10000 + Below(0x110000 - 0x10000); break;
       default: c = 0x20 + Below(0x5F); break;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, c);
   }
 
   std::string Characters(int count, bool nul) {

@@ -10,6 +10,7 @@
 #include "platform/compress/ChunkedLz4Writer.h"
 #include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

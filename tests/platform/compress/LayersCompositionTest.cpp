@@ -15,6 +15,7 @@
 #include "platform/crypto/Bytes.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RandomBytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

@@ -8,7 +8,7 @@
 #include <openssl/evp.h>
 
 #include "platform/compress/CorruptDataError.h"
-#include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

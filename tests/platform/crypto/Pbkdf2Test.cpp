@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/crypto/Bytes.h"
 #include "platform/crypto/RandomBytes.h"
 #include "platform/crypto/SecretBytes.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {
@@ -42,14 +42,6 @@ TEST(SecretBytes, WipesAndMovesWithoutLeavingCopies) {
   SecretBytes copy = moved;
   copy.MutableBytes()[0] = 0xff;
   EXPECT_EQ(moved.Bytes()[0], 0x00);
-}
-
-TEST(Hex, RoundTripsAndRejectsNonHex) {
-  EXPECT_EQ(HexEncode(HexDecode("00ff7Fa0")), "00ff7fa0");
-  EXPECT_TRUE(HexDecode("").empty());
-  EXPECT_THROW(HexDecode("abc"), std::invalid_argument);
-  EXPECT_THROW(HexDecode("zz"), std::invalid_argument);
-  EXPECT_THROW(HexDecode("0 "), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,17 +1,48 @@
 #include "platform/host/Host.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/async/Routine.h"
-#include "tests/platform/host/FrameProbe.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/host/TerminationSignals.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "tests/platform/host/FrameProbe.h"
+#include "tests/platform/render/FakeFontMetrics.h"
 
 namespace mg {
 namespace {
+
+// No window, no sound: what the frame loop needs and nothing of a real backend. Screenshots
+// are drawn into a null renderer and kept for the test to read.
+class HeadlessBackend final : public IHostBackend {
+ public:
+  explicit HeadlessBackend(std::unique_ptr<NullRenderer>* screenshot = nullptr) : screenshot_(screenshot) {}
+
+  std::unique_ptr<Renderer> OpenRenderer(const HostOptions& options) override {
+    return std::make_unique<NullRenderer>(options.size, test::FakeFonts());
+  }
+  std::unique_ptr<IEventPump> OpenEventPump(const HostOptions&, Input&) override { return nullptr; }
+  std::unique_ptr<IAudio> OpenAudio(std::shared_ptr<SoundBank> bank, bool) override {
+    return std::make_unique<SilentAudio>(std::move(bank));
+  }
+  bool WriteScreenshot(glm::ivec2 size, const std::function<void(Renderer&)>& draw, const std::string&) override {
+    if (!screenshot_) return false;
+    *screenshot_ = std::make_unique<NullRenderer>(size, test::FakeFonts());
+    draw(**screenshot_);
+    return true;
+  }
+
+ private:
+  std::unique_ptr<NullRenderer>* screenshot_;
+};
+
+std::unique_ptr<IHostBackend> Headless() { return std::make_unique<HeadlessBackend>(); }
 
 Routine RecordEveryUpdate(std::vector<std::string>* order) {
   for (;;) {
@@ -24,7 +55,7 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
   std::vector<std::string> order;
   HostOptions options;
   options.headless = true;
-  Host host(options);
+  Host host(options, Headless());
   Lifetime owner;
 
   host.Scenes().CreateScene("Test");
@@ -46,7 +77,7 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
 
 TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
   HostOptions options;
-  Host host(options);
+  Host host(options, Headless());
   for (int pass = 0; pass < 2; ++pass) {
     const SceneServices& services = host.Scenes().Services();
     EXPECT_EQ(services.Find<Host>(), &host);
@@ -65,7 +96,7 @@ TEST(Host, TheSeedReplaysTheOneRandomSource) {
   auto draws = [](std::optional<uint64_t> seed) {
     HostOptions options;
     options.seed = seed;
-    Host host(options);
+    Host host(options, Headless());
     IRandomSource& random = host.Scenes().Services().Get<IRandomSource>();
     EXPECT_EQ(&random, &host.Random());
     std::vector<int> drawn;
@@ -78,7 +109,7 @@ TEST(Host, TheSeedReplaysTheOneRandomSource) {
 
 TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
   HostOptions options;
-  Host host(options);
+  Host host(options, Headless());
   Lifetime owner;
   int scaledFired = 0;
   int unscaledFired = 0;
@@ -98,7 +129,7 @@ TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
 
 TEST(Host, StopsWhenAQuitIsRequested) {
   HostOptions options;
-  Host host(options);
+  Host host(options, Headless());
   Lifetime owner;
   host.Dispatcher().AddUpdate(owner.Watch(), [&] {
     if (host.Clock().FrameCount() == 3) host.RequestQuit();
@@ -106,9 +137,26 @@ TEST(Host, StopsWhenAQuitIsRequested) {
   EXPECT_EQ(host.Run(std::nullopt), 3);
 }
 
+// SDL's own handlers would swallow the signal into an event that a headless host never
+// pumps; the host made after Install() must see it and stop after the frame it is in.
+TEST(Host, StopsOnATerminationSignal) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    TerminationSignals::Install();
+    HostOptions options;
+    Host host(options, Headless());
+    Lifetime owner;
+    host.Dispatcher().AddUpdate(owner.Watch(), [&] {
+      if (host.Clock().FrameCount() == 3) std::raise(signal);
+    });
+    EXPECT_EQ(host.Run(1000), 4) << TerminationSignals::Name(signal);
+    EXPECT_EQ(TerminationSignals::Received(), signal);
+    TerminationSignals::Clear();
+  }
+}
+
 TEST(Host, DropsPassesOfOwnersThatAreGone) {
   HostOptions options;
-  Host host(options);
+  Host host(options, Headless());
   int draws = 0;
   {
     Lifetime owner;
@@ -117,6 +165,22 @@ TEST(Host, DropsPassesOfOwnersThatAreGone) {
   }
   host.RunFrame();
   EXPECT_EQ(draws, 1);
+}
+
+TEST(Host, ScreenshotsDrawThePassesThroughTheBackend) {
+  HostOptions options;
+  options.size = {90, 160};
+  std::unique_ptr<NullRenderer> screenshot;
+  Host host(options, std::make_unique<HeadlessBackend>(&screenshot));
+  Lifetime owner;
+  host.AddDrawPass(owner.Watch(), [](Renderer& renderer) { renderer.FillRect({0, 0, 10, 10}, colors::Red); });
+
+  ASSERT_TRUE(host.SaveScreenshot("unused.png"));
+  ASSERT_NE(screenshot, nullptr);
+  EXPECT_EQ(screenshot->Size(), glm::ivec2(90, 160)) << "the picture has the frame's size";
+  EXPECT_EQ(screenshot->Frame().vertices.size(), 4u) << "the pass drew into the picture";
+  EXPECT_EQ(host.GetRenderer().Frame().vertices.size(), 0u) << "and not into the frame";
+  EXPECT_THROW(Host refused(options, nullptr), std::invalid_argument);
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "tests/platform/render/FakeFontMetrics.h"
 
 namespace mg {
 namespace {
 
+using test::FakeFonts;
+
 TEST(NullRendererTest, FrameIsSortedByLayerThenSubmission) {
-  NullRenderer r({100, 100});
+  NullRenderer r({100, 100}, FakeFonts());
   r.BeginFrame();
   r.SetLayer(5);
   r.FillRect({0, 0, 1, 1}, colors::Red);
@@ -30,7 +32,7 @@ TEST(NullRendererTest, FrameIsSortedByLayerThenSubmission) {
 }
 
 TEST(NullRendererTest, NeighbouringShapesShareOneCommand) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   r.BeginFrame();
   for (int i = 0; i < 10; ++i) r.FillRect({float(i), 0, 1, 1}, colors::Red);
   r.FillCircle({5, 5}, 3, colors::Blue);
@@ -42,7 +44,7 @@ TEST(NullRendererTest, NeighbouringShapesShareOneCommand) {
 }
 
 TEST(NullRendererTest, NothingIsRecordedUnderAnEmptyClipOrZeroOpacity) {
-  NullRenderer r({100, 100});
+  NullRenderer r({100, 100}, FakeFonts());
   r.BeginFrame();
   r.PushClip({200, 200, 10, 10});  // off the target
   r.FillRect({0, 0, 100, 100}, colors::Red);
@@ -56,7 +58,7 @@ TEST(NullRendererTest, NothingIsRecordedUnderAnEmptyClipOrZeroOpacity) {
 }
 
 TEST(NullRendererTest, TransformsComposeAndClipsFollowThem) {
-  NullRenderer r({100, 100});
+  NullRenderer r({100, 100}, FakeFonts());
   r.BeginFrame();
   r.PushTransform(Affine2D::Translation({10, 0}));
   r.PushTransform(Affine2D::Scaling({2, 2}));
@@ -72,7 +74,7 @@ TEST(NullRendererTest, TransformsComposeAndClipsFollowThem) {
 }
 
 TEST(NullRendererTest, UnbalancedPopsAreLoggedAndHarmless) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   LogCapture log;
   r.BeginFrame();
   r.PopClip();
@@ -85,7 +87,7 @@ TEST(NullRendererTest, UnbalancedPopsAreLoggedAndHarmless) {
 }
 
 TEST(NullRendererTest, BadGeometryIndicesAreSkipped) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   r.BeginFrame();
   Vertex v[3] = {{{0, 0}, {255, 0, 0, 255}, {0, 0}}, {{1, 0}, {255, 0, 0, 255}, {0, 0}}, {{0, 1}, {255, 0, 0, 255}, {0, 0}}};
   int indices[6] = {0, 1, 2, 0, 1, 7};
@@ -95,7 +97,7 @@ TEST(NullRendererTest, BadGeometryIndicesAreSkipped) {
 }
 
 TEST(NullRendererTest, TextIsRecordedWithItsGlyphs) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   TextStyle style;
   style.size = 20;
   style.color = colors::Yellow;
@@ -111,22 +113,8 @@ TEST(NullRendererTest, TextIsRecordedWithItsGlyphs) {
   EXPECT_EQ(GlyphKeySize(list.glyphs[0].key), 20);
 }
 
-TEST(NullRendererTest, MeasuresLikeTheDrawingBackend) {
-  NullRenderer null;
-  OffscreenRenderer offscreen({32, 32});
-  TextStyle style;
-  style.size = 18;
-  style.font = BoldFont;
-  for (const char* text : {"Merge", "Wave 12 of 40", "long text that wraps around a narrow box"}) {
-    TextMetrics a = null.MeasureText(text, style, 120), b = offscreen.MeasureText(text, style, 120);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.lines, b.lines);
-    EXPECT_EQ(a.height, b.height);
-  }
-}
-
 TEST(NullRendererTest, WrappingAndAlignmentPlaceLines) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   TextStyle style;
   style.size = 16;
   style.wrap = true;
@@ -150,7 +138,7 @@ TEST(NullRendererTest, WrappingAndAlignmentPlaceLines) {
 }
 
 TEST(NullRendererTest, BestFitFindsTheLargestSizeThatFits) {
-  NullRenderer r;
+  NullRenderer r({720, 1280}, FakeFonts());
   TextStyle style;
   Rect box{0, 0, 120, 30};
   float size = r.BestFitSize("Play now", box, style, 8, 60);
@@ -163,34 +151,6 @@ TEST(NullRendererTest, BestFitFindsTheLargestSizeThatFits) {
   EXPECT_TRUE(over.width > box.width || over.height > box.height);
   EXPECT_EQ(r.BestFitSize("a very long label indeed", {0, 0, 10, 10}, style, 8, 60), 8);  // nothing fits
   EXPECT_EQ(r.BestFitSize("x", box, style, 20, 10), 20);  // an empty range gives the minimum
-}
-
-TEST(NullRendererTest, MissingFontMeasuresApproximatelyWithOneWarning) {
-  RenderSettings settings;
-  settings.fontDirectory = "/nonexistent";
-  LogCapture log;
-  NullRenderer r({100, 100}, settings);
-  TextStyle style;
-  style.size = 20;
-  TextMetrics m = r.MeasureText("abc", style);
-  r.MeasureText("abcd", style);
-  EXPECT_FALSE(r.IsFontLoaded(RegularFont));
-  EXPECT_GT(m.width, 20);
-  EXPECT_GT(m.height, 15);
-  EXPECT_EQ(log.Count("could not be read"), 1);
-}
-
-TEST(NullRendererTest, FontsCanBeRegisteredByName) {
-  NullRenderer r;
-  EXPECT_EQ(r.FindFont("Regular"), RegularFont);
-  EXPECT_EQ(r.FindFont("Bold"), BoldFont);
-  EXPECT_EQ(r.FindFont("Mono"), -1);
-  FontId mono = r.RegisterFont("Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-  EXPECT_EQ(r.FindFont("Mono"), mono);
-  TextStyle style;
-  style.font = mono;
-  style.size = 20;
-  EXPECT_EQ(r.MeasureText("iiii", style).width, r.MeasureText("WWWW", style).width);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "tests/platform/render/FakeFontMetrics.h"
 
 namespace mg {
 namespace {
@@ -120,7 +121,7 @@ TEST(ParticleSystemTest, ColourAndSizeFollowTheLife) {
   ps.position = {50, 50};
   ps.Emit(1);
   ps.Update(0.5f);
-  NullRenderer r;
+  NullRenderer r({720, 1280}, test::FakeFonts());
   r.BeginFrame();
   ps.Draw(r);
   r.EndFrame();

@@ -70,18 +70,5 @@ TEST(TextLayoutTest, EmptyTextHasNoLines) {
   EXPECT_EQ(result.width, 0);
 }
 
-TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
-  std::vector<char32_t> out;
-  DecodeUtf8("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", out);
-  EXPECT_EQ(out, (std::vector<char32_t>{U'a', U'\u00e9', U'\u20ac', U'\U0001F600'}));
-  out.clear();
-  DecodeUtf8("\xc0\xaf|\xe2\x82|\xed\xa0\x80|\xff", out);  // overlong, truncated, surrogate, invalid
-  std::u32string s(out.begin(), out.end());
-  EXPECT_EQ(s.find(U'\xfffd'), 0u);
-  EXPECT_EQ(std::count(s.begin(), s.end(), U'|'), 3);
-  EXPECT_EQ(s.back(), U'\xfffd');
-  for (char32_t c : s) EXPECT_TRUE(c == U'|' || c == U'\xfffd');
-}
-
 }  // namespace
 }  // namespace mg

@@ -1,6 +1,7 @@
-// The real window, which needs a display: without one (or with SDL's dummy driver forced,
-// as the test environment does) the test is skipped, unless MG_REQUIRE_DISPLAY is set, as
-// it is for the run under a virtual X server, where a skip would hide a broken window.
+// The game window. The real one needs a display: without one (or with SDL's dummy driver
+// forced, as the test environment does) its test is skipped, unless MG_REQUIRE_DISPLAY is
+// set, as it is for the run under a virtual X server, where a skip would hide a broken
+// window. The dummy driver's window needs no display and runs everywhere.
 #include "platform/sdl/WindowRenderer.h"
 
 #include <cstdlib>
@@ -55,6 +56,27 @@ TEST(WindowRenderer, OpensAWindowDrawsAFrameAndClosesTwice) {
     window.EndFrame();
     EXPECT_GT(window.Stats().batches, 0);
   }
+}
+
+// ctest runs with SDL's dummy video driver: the window exists without a display.
+TEST(WindowRendererTest, OpensAndDrawsAFrameWithoutADisplay) {
+  std::string error;
+  ASSERT_TRUE(SdlVideo::Init(true, error)) << error;
+  {
+    WindowOptions options;
+    options.size = {120, 80};
+    WindowRenderer window(options);
+    EXPECT_FALSE(window.BackendName().empty());
+    window.BeginFrame();
+    EXPECT_EQ(window.Size(), glm::ivec2(120, 80));
+    window.Clear(colors::Gray);
+    window.FillRoundedRect({10, 10, 50, 30}, 8, colors::Red);
+    window.DrawText("ok", glm::vec2(20, 20), TextStyle{});
+    window.EndFrame();
+    EXPECT_GE(window.Stats().batches, 2);
+  }
+  EXPECT_EQ(SdlVideo::DriverName(), "dummy");
+  SdlVideo::Quit();
 }
 
 }  // namespace

@@ -257,10 +257,10 @@ TEST(CommandBinder, NestedDispatchAndOrderAgainstListeners) {
   EXPECT_TRUE(injector.IsBound<Other>() && injector.IsWeak<Other>()) << "a signal bound to commands is injectable";
   injector.Bind<Go>().ToSingle();
   std::shared_ptr<Go> go = injector.Get<Go>();
-  go->AddListener(owner, "early", [&](int) { journal.log.push_back("early listener"); });
+  go->AddListener(owner, journal, [](Journal& j, int) { j.log.push_back("early listener"); });
   binder.Bind<Go>().To<Relay>().To<Plain>().InSequence();
   EXPECT_EQ(injector.Get<Go>(), go) << "a signal already bound is used as it is";
-  go->AddListener(owner, "late", [&](int) { journal.log.push_back("late listener"); });
+  go->AddListener(owner, journal.log, [](Log& log, int) { log.push_back("late listener"); });
 
   go->Dispatch(1);
   EXPECT_EQ(journal.log,

@@ -37,7 +37,8 @@ TEST(ViewModel, ChangesRaiseTheirNameThenEveryDependentOnce) {
   Sums model;
   Lifetime owner;
   std::vector<std::string> raised;
-  model.PropertyChanged.AddListener(owner, "log", [&](const std::string& name) { raised.push_back(name); });
+  model.PropertyChanged.AddListener(owner, raised,
+                                    [](std::vector<std::string>& into, const std::string& name) { into.push_back(name); });
   model.SetProperty("A", std::int64_t{5});
   EXPECT_THAT(raised, ElementsAre("A", "Total", "Doubled", "TotalColor"));
   EXPECT_EQ(model.Int("Doubled"), 14);

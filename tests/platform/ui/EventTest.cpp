@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,9 +109,15 @@ TEST_F(WindowEvents, PressTintsAndScalesTheButtonUntilRelease) {
 
 TEST_F(WindowEvents, MasksClipHitsAndDraggingScrollsInsteadOfClicking) {
   std::vector<int> clicked;
+  struct Click {
+    std::vector<int>* into;
+    int item;
+  };
+  std::array<Click, 5> clicks;
   for (int i = 0; i < 5; ++i) {
     auto* item = Find(("List/Content/Item" + std::to_string(i)).c_str()).gameObject().GetComponent<Button>();
-    item->onClick.AddListener(window, "test" + std::to_string(i), [&clicked, i] { clicked.push_back(i); });
+    clicks[i] = Click{&clicked, i};
+    item->onClick.AddListener(window, clicks[i], [](Click& c) { c.into->push_back(c.item); });
   }
   const glm::vec2 item3{800, 1755};  // laid out below the viewport, clipped away
   EXPECT_FALSE(ui.IsOverUi(item3));
@@ -173,8 +180,8 @@ TEST_F(Controls, HigherSortingCanvasIsHitFirstWhateverTheCreationOrder) {
   auto& bottom = MakeImage(low, "Bottom", {0, 0, 100, 100}).AddComponent<Button>();
   MakeImage(canvas, "Middle", {0, 0, 100, 100});
   int topClicks = 0, bottomClicks = 0;
-  top.onClick.AddListener(canvas, "top", [&] { ++topClicks; });
-  bottom.onClick.AddListener(canvas, "bottom", [&] { ++bottomClicks; });
+  top.onClick.AddListener(canvas, topClicks, [](int& clicks) { ++clicks; });
+  bottom.onClick.AddListener(canvas, bottomClicks, [](int& clicks) { ++clicks; });
   Tap({50, 50});
   EXPECT_EQ(topClicks, 1);
   overlay.SetSortingOrder(-5);
@@ -192,12 +199,19 @@ TEST_F(Controls, TogglesInAGroupKeepOneOn) {
   auto& group = bar.AddComponent<ToggleGroup>();
   std::vector<Toggle*> tabs;
   std::vector<std::string> changes;
+  struct Change {
+    std::vector<std::string>* into;
+    int tab;
+  };
+  std::array<Change, 3> seen;
   for (int i = 0; i < 3; ++i) {
     Image& image = MakeImage(bar, "Tab" + std::to_string(i), {float(i) * 100, 0, 100, 100});
     Toggle& toggle = image.AddComponent<Toggle>();
     toggle.SetGroup(&group);
-    toggle.onValueChanged.AddListener(canvas, "tab" + std::to_string(i),
-                                      [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    seen[i] = Change{&changes, i};
+    toggle.onValueChanged.AddListener(canvas, seen[i], [](Change& c, bool on) {
+      c.into->push_back(std::to_string(c.tab) + (on ? "+" : "-"));
+    });
     tabs.push_back(&toggle);
   }
   tabs[0]->SetIsOn(true);
@@ -220,7 +234,7 @@ TEST_F(Controls, SliderFollowsPressAndDragAlongItsTrack) {
   slider.SetRange(0, 10);
   slider.SetWholeNumbers(true);
   std::vector<float> values;
-  slider.onValueChanged.AddListener(canvas, "values", [&](float v) { values.push_back(v); });
+  slider.onValueChanged.AddListener(canvas, values, [](std::vector<float>& into, float v) { into.push_back(v); });
   Pointer(PointerPhase::Down, {350, 120});  // half way
   EXPECT_FLOAT_EQ(slider.Value(), 5);
   Pointer(PointerPhase::Move, {500, 120});

@@ -191,8 +191,11 @@ TEST_F(RemoteConfigurationTest, AFailedOrMalformedAnswerFallsBackToTheDefaults) 
     int status;
     std::string body;
   };
+  // A value nested past the reader's limit would otherwise be written back to text on the worker,
+  // one call per level.
+  const std::string deep = R"({"level_cap": )" + std::string(70000, '[') + std::string(70000, ']') + "}";
   for (const Case& answer : {Case{500, R"({"level_cap": "12"})"}, Case{200, "<html>not json</html>"},
-                             Case{200, R"(["level_cap", "12"])"}}) {
+                             Case{200, R"(["level_cap", "12"])"}, Case{200, deep}}) {
     SCOPED_TRACE(answer.body);
     injectorHolder = std::make_unique<Injector>();  // a new run for every case
     server.status = answer.status;
@@ -201,15 +204,22 @@ TEST_F(RemoteConfigurationTest, AFailedOrMalformedAnswerFallsBackToTheDefaults) 
     EXPECT_EQ(config.Level, 3);
     EXPECT_EQ(config.Name, "local name");
   }
-  EXPECT_EQ(log.Count("Configuration fetch failed"), 3);
+  EXPECT_EQ(log.Count("Configuration fetch failed"), 4);
+  EXPECT_EQ(log.Count("nested deeper"), 1);
 }
 
 TEST_F(RemoteConfigurationTest, ARemoteValueThatDoesNotReadUsesTheLocalValue) {
-  server.body = R"({"level_cap": "\"twelve\"", "name": "42"})";
+  // A text value nested too deeply is refused when read, here even after the gathering of a
+  // multi-key value has taken its outer brackets off.
+  const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+  server.body = R"({"level_cap": "\"twelve\"", "name": "42", "offer_deep": ")" + deep + R"("})";
   TestConfig config = Run([](IConfigFetcher& remote) { remote.Wait(); });
   EXPECT_EQ(config.Level, 3);
   EXPECT_EQ(config.Name, "local name");
+  ASSERT_EQ(config.Offers.size(), 1u);
+  EXPECT_EQ(config.Offers[0].o, "local");
   EXPECT_EQ(log.Count("Exception while applying primary config values for key level_cap, mc: False"), 1);
+  EXPECT_EQ(log.Count("Exception while applying primary config values for key offer, mc: True"), 1);
   EXPECT_EQ(log.Count("Exception while applying secondary"), 1);  // only the missing key
 }
 

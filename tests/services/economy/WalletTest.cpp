@@ -25,10 +25,11 @@ class WalletTest : public ::testing::Test, public LifetimeOwner {
     injector.Bind<IAccountFactory>().ToSingle<InjectingAccountFactory>();
     injector.Bind<Wallet>().ToSingle();
     wallet = injector.Get<Wallet>();
-    injector.Get<AccountValueChanged>()->AddListener(GetLifetime(), "changes",
-                                                     [this](const AccountChangedArgs& args) { changes.push_back(args); });
-    injector.Get<SaveRequested>()->AddListener(GetLifetime(), "saves", [this](SaveType) { ++saveRequests; });
+    injector.Get<AccountValueChanged>()->AddListener(*this, &WalletTest::OnChanged);
+    injector.Get<SaveRequested>()->AddListener(*this, &WalletTest::OnSaveRequested);
   }
+  void OnChanged(const AccountChangedArgs& args) { changes.push_back(args); }
+  void OnSaveRequested(SaveType) { ++saveRequests; }
 
   Money Gems(int amount) const { return factory->Create<Stars>(amount); }
 

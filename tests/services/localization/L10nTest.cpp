@@ -11,6 +11,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 #include "services/localization/PrefsLanguageStore.h"
 
 namespace mg {
@@ -48,18 +49,17 @@ class L10nTest : public ::testing::Test {
     Write("Lockit.csv", kTable);
     Write("Settings/LocalizationSettings.json", kSettings);
     Resources::SetRoot(folder_);
-    L10n::Reset();
     store_ = std::make_shared<MemoryLanguageStore>();
-    L10n::SetLanguageStore(store_);
+    L10n::Install(std::make_shared<Localization>(store_));
   }
   ~L10nTest() override {
-    L10n::Reset();
+    L10n::Install(nullptr);
     Resources::SetRoot(previous_);
     std::filesystem::remove_all(folder_);
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
   void PrepareFor(HostLanguage device) {
-    L10n::SetDeviceLanguage(device);
+    L10n::Instance().SetDeviceLanguage(device);
     L10n::Prepare();
   }
 
@@ -222,17 +222,17 @@ TEST_F(L10nTest, ChoiceIsKeptInThePreferencesAcrossRuns) {
   MemoryFileStorage storage;
   {
     PreferencesStore preferences(storage);
-    L10n::SetLanguageStore(std::make_shared<PrefsLanguageStore>(preferences));
+    L10n::Install(std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(preferences)));
     PrepareFor(HostLanguage::English);
     L10n::SwitchLanguageTo(HostLanguage::Russian);
-    L10n::SetLanguageStore(nullptr);
+    L10n::Install(nullptr);
   }
   PreferencesStore preferences(storage);  // the next run reads the saved file
   EXPECT_EQ(preferences.GetString("local:Lang"), "Russian");
-  L10n::SetLanguageStore(std::make_shared<PrefsLanguageStore>(preferences));
+  L10n::Install(std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(preferences)));
   PrepareFor(HostLanguage::English);
   EXPECT_EQ(L10n::Current(), HostLanguage::Russian);
-  L10n::SetLanguageStore(nullptr);
+  L10n::Install(nullptr);
 }
 
 TEST(PluralTest, FormsByCount) {

@@ -36,11 +36,12 @@ TEST(LocalizationSwitchPanelTest, PickingALanguageSwitchesTellsAndHides) {
   struct Label : LifetimeOwner {
     std::string text;
     std::vector<HostLanguage> switches;
+    void Relocalise(HostLanguage language) {
+      switches.push_back(language);
+      text = L10n::Localize("hello");
+    }
   } label;
-  injector.Get<LocalizationSwitched>()->AddListener(label, "relocalise", [&](HostLanguage language) {
-    label.switches.push_back(language);
-    label.text = L10n::Localize("hello");
-  });
+  injector.Get<LocalizationSwitched>()->AddListener(label, &Label::Relocalise);
 
   panelModel.Awake();
   EXPECT_EQ(panelModel.CurrentLanguageIcon(), "UI/Flags/Default");

@@ -10,6 +10,7 @@
 #include "platform/host/Host.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlHostBackend.h"
 #include "platform/ui/Text.h"
 #include "services/localization/LocalizedText.h"
 
@@ -26,11 +27,11 @@ class LocalizedTextTest : public ::testing::Test {
  protected:
   LocalizedTextTest() {
     injector.Bind<LocalizationSwitched>().ToSingle();
-    ContextViews::SetInjector(&injector);
+    ContextViews::Of(host.Scenes()).SetInjector(&injector);
   }
   ~LocalizedTextTest() override {
     host.DestroyScenes();
-    ContextViews::SetInjector(nullptr);
+    ContextViews::Of(host.Scenes()).SetInjector(nullptr);
   }
   static HostOptions Options() {
     HostOptions options;
@@ -55,7 +56,7 @@ class LocalizedTextTest : public ::testing::Test {
 
   TableFolder folder{kTable, kSettings};
   Injector injector;
-  Host host{Options()};
+  Host host{Options(), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Test");
 };
 

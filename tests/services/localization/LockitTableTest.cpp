@@ -11,8 +11,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
+#include "platform/text/Utf8.h"
 #include "services/localization/CsvReader.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 
 namespace mg {
 namespace {
@@ -49,14 +51,7 @@ bool InFont(char32_t c) {
 
 std::vector<char32_t> CodePoints(const std::string& text) {
   std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
-    out.push_back(code);
-    i += extra + 1;
-  }
+  DecodeUtf8(text, out);
   return out;
 }
 
@@ -100,8 +95,8 @@ TEST_F(LockitTableTest, EveryRowIsCompleteAndConsistent) {
 }
 
 TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
-  L10n::Reset();
-  L10n::SetDeviceLanguage(HostLanguage::English);
+  L10n::Install(nullptr);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::English);
   LogCapture log;
   L10n::Prepare();
   const std::vector<HostLanguage> languages = L10n::GetSupportedLanguages();
@@ -116,18 +111,18 @@ TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
     EXPECT_GE(L10n::GetAllWithPrefix("loadingTip").size(), 3u);
   }
   EXPECT_EQ(log.CountAt(LogLevel::Warning) + log.CountAt(LogLevel::Error), 0);
-  L10n::Reset();
+  L10n::Install(nullptr);
 }
 
 TEST_F(LockitTableTest, RussianPluralsResolve) {
-  L10n::Reset();
-  L10n::SetDeviceLanguage(HostLanguage::Russian);
+  L10n::Install(nullptr);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::Russian);
   L10n::Prepare();
   ASSERT_EQ(L10n::Current(), HostLanguage::Russian);
   EXPECT_EQ(L10n::Localize("idKillGoal", 21), "Уничтожь 21 блок");
   EXPECT_EQ(L10n::Localize("idKillGoal", 3), "Уничтожь 3 блока");
   EXPECT_EQ(L10n::Localize("idKillGoal", 50), "Уничтожь 50 блоков");
-  L10n::Reset();
+  L10n::Install(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A throw-away resources folder holding a text table and the language settings,
-// with the table's static state reset around each test.
+// with a table of its own installed for each test.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "platform/scene/Resources.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 
 namespace mg {
 
@@ -24,19 +25,18 @@ class TableFolder {
     Write("Lockit.csv", table);
     Write("Settings/LocalizationSettings.json", settings);
     Resources::SetRoot(folder_);
-    L10n::Reset();
     store = std::make_shared<MemoryLanguageStore>();
-    L10n::SetLanguageStore(store);
+    L10n::Install(std::make_shared<Localization>(store));
   }
   ~TableFolder() {
-    L10n::Reset();
+    L10n::Install(nullptr);
     Resources::SetRoot(previous_);
     std::filesystem::remove_all(folder_);
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
   void Remove(const std::string& name) { std::filesystem::remove(folder_ / name); }
   void Prepare(HostLanguage device) {
-    L10n::SetDeviceLanguage(device);
+    L10n::Instance().SetDeviceLanguage(device);
     L10n::Prepare();
   }
 

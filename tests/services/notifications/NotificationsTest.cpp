@@ -15,6 +15,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/time/TestClock.h"
 #include "services/localization/L10n.h"
+#include "services/localization/Localization.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/SendRetentionEventCommand.h"
 #include "services/notifications/SetUpLocalNotificationsCommand.h"
@@ -35,7 +36,7 @@ class RecordingAnalytics : public IRetentionAnalytics {
 class Installation : public ::testing::Test {
  protected:
   Installation() { Resources::SetRoot(MG_SOURCE_DIR "/resources"); }
-  ~Installation() override { L10n::Reset(); }
+  ~Installation() override { L10n::Install(nullptr); }
 
   // One start of the game scene: a fresh container over the same data folder.
   struct Run {
@@ -74,7 +75,7 @@ class Installation : public ::testing::Test {
 };
 
 TEST_F(Installation, FirstStartWritesTheTimeAndSchedulesThreeReminders) {
-  L10n::SetDeviceLanguage(HostLanguage::English);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::English);
   L10n::Prepare();
   Run run(*this);
   run.Start();
@@ -116,7 +117,7 @@ TEST_F(Installation, LaterStartMovesTheRemindersById) {
 }
 
 TEST_F(Installation, RemindersUseTheCurrentLanguage) {
-  L10n::SetDeviceLanguage(HostLanguage::German);
+  L10n::Instance().SetDeviceLanguage(HostLanguage::German);
   L10n::Prepare();
   ASSERT_EQ(L10n::Current(), HostLanguage::German);
   Run run(*this);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/bson/Bson.h"
-#include "platform/crypto/Bytes.h"
 #include "platform/scene/Resources.h"
 #include "SaveTestSupport.h"
+#include "platform/text/Hex.h"
 
 namespace mg {
 namespace {

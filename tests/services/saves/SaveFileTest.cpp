@@ -4,6 +4,7 @@
 
 #include "platform/bson/Bson.h"
 #include "platform/compress/ChunkedLz4Writer.h"
+#include "platform/compress/CorruptDataError.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/log/Log.h"
 #include "SaveTestSupport.h"
@@ -30,9 +31,10 @@ TEST(SaveFile, FirstStartWritesTheSaveAndARestartRestoresTheWallet) {
     SaveWorld world(storage);
     Lifetime listener;
     int prepared = 0;
-    world.injector.Get<LoadingStageProgressChanged>()->AddListener(listener, "stage", [&](LoadingStageType stage, int percent) {
-      prepared += stage == LoadingStageType::PreparingGame && percent == 100;
-    });
+    world.injector.Get<LoadingStageProgressChanged>()->AddListener(
+        listener, prepared, [](int& count, LoadingStageType stage, int percent) {
+          count += stage == LoadingStageType::PreparingGame && percent == 100;
+        });
     world.Start();
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(world.injector.Get<SaveHolder>()->FirstLogin());
@@ -130,10 +132,20 @@ TEST(SaveFile, ADiskThatRefusesTheWriteKeepsThePreviousSave) {
   EXPECT_EQ(GemsIn(again), Amount(60));
 }
 
-enum class Damage { Truncate, FlipBits, HugeLength, PlainText, Garbage };
+std::vector<std::uint8_t> Utf16(const std::string& ascii, bool bom) {
+  std::vector<std::uint8_t> out;
+  if (bom) out = {0xFF, 0xFE};
+  for (char c : ascii) {
+    out.push_back(static_cast<std::uint8_t>(c));
+    out.push_back(0);
+  }
+  return out;
+}
+
+enum class Damage { Truncate, FlipBits, HugeLength, PlainText, Garbage, DeepText };
 
 TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
-  for (Damage damage : {Damage::Truncate, Damage::FlipBits, Damage::HugeLength, Damage::Garbage}) {
+  for (Damage damage : {Damage::Truncate, Damage::FlipBits, Damage::HugeLength, Damage::Garbage, Damage::DeepText}) {
     MemoryFileStorage storage;
     PlayAndSave(storage, 10);  // 60, becomes .bak
     PlayAndSave(storage, 10);  // 70 in save.dat
@@ -153,6 +165,9 @@ TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
         break;
       }
       case Damage::Garbage: storage.PutText("save.dat", "not a save"); break;
+      case Damage::DeepText:
+        storage.Put("save.dat", Utf16(R"({"header":)" + std::string(70000, '[') + std::string(70000, ']') + "}", false));
+        break;
       default: break;
     }
     LogCapture log;
@@ -174,6 +189,52 @@ TEST(SaveFile, ADamagedSaveFallsBackToTheBackupAndIsKeptAside) {
   }
 }
 
+/// A save file whose enciphered content is `stream`, under the test key.
+Bytes Enciphered(std::span<const std::uint8_t> stream) {
+  const auto key = DeriveAes128Key(AsBytes(TestPassword()), TestSalt());
+  const Bytes iv(16, 7);
+  Bytes file = iv;
+  Aes128CbcEncryptAppend(key.Bytes(), iv, stream, file);
+  return file;
+}
+
+TEST(SaveFile, AnUndecodableSaveReportsWhyThePackedFormFailedFirst) {
+  Bytes badPadding = TestPacker()->Pack(Document(8, {}));
+  badPadding[badPadding.size() - AesBlockSize - 1] ^= 0x80;  // the last block's padding byte becomes > 16
+  const std::vector<std::uint8_t> passes = {0x04, 0x01, 0x00};
+  const std::vector<std::uint8_t> huge = {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x20, 0x05, 1, 2, 3, 4, 5};
+  const std::vector<std::uint8_t> boolOfTwo = {9, 0, 0, 0, 0x08, 'a', 0, 2, 0};
+  const std::vector<std::uint8_t> twice = {19, 0, 0, 0, 0x10, 'a', 0, 1, 0, 0, 0, 0x10, 'a', 0, 2, 0, 0, 0, 0};
+  const struct {
+    const char* name;
+    Bytes file;
+    std::string cause;
+  } cases[] = {
+      {"bad padding", badPadding, "Encrypted data has bad padding"},
+      {"bad chunk flags", Enciphered(passes), "Chunks with multiple passes are not supported."},
+      {"chunk over the limit", Enciphered(huge), "Chunk at offset 0 declares 1099511627776 bytes"},
+      {"malformed BSON", Enciphered(ChunkedLz4Writer::Compress(boolOfTwo)), "BSON data is malformed at offset 7"},
+      {"BSON with a key twice", Enciphered(ChunkedLz4Writer::Compress(twice)), "BSON document holds the key \"a\" twice"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TestPacker()->Unpack(c.file);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const CorruptDataError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind("packed: " + c.cause, 0), 0u) << c.name << ": " << message;
+      EXPECT_NE(message.find("; as text: "), std::string::npos) << c.name << ": " << message;
+    }
+    MemoryFileStorage storage;
+    storage.Put("save.dat", c.file);
+    LogCapture log;
+    SaveWorld world(storage);
+    world.Start();
+    EXPECT_TRUE(log.Contains("Can not decrypt save. May be, raw data is a text string (packed: " + c.cause)) << c.name;
+    EXPECT_TRUE(log.Contains("Error while processing save by LocalSaveWorker: packed: " + c.cause)) << c.name;
+  }
+}
+
 TEST(SaveFile, NothingReadableStartsAfreshButKeepsTheFile) {
   MemoryFileStorage storage;
   storage.PutText("save.dat", "definitely not a save file");
@@ -192,16 +253,6 @@ TEST(SaveFile, NothingReadableStartsAfreshButKeepsTheFile) {
   EXPECT_EQ(kept, 1);
 }
 
-std::vector<std::uint8_t> Utf16(const std::string& ascii, bool bom) {
-  std::vector<std::uint8_t> out;
-  if (bom) out = {0xFF, 0xFE};
-  for (char c : ascii) {
-    out.push_back(static_cast<std::uint8_t>(c));
-    out.push_back(0);
-  }
-  return out;
-}
-
 TEST(SaveFile, APlainTextSaveIsReadWithAWarning) {
   for (bool bom : {false, true}) {
     MemoryFileStorage storage;
@@ -214,13 +265,6 @@ TEST(SaveFile, APlainTextSaveIsReadWithAWarning) {
     EXPECT_EQ(GemsIn(world), Amount(77));
     EXPECT_TRUE(log.Contains("Can not decrypt save. May be, raw data is a text string"));
   }
-}
-
-Json Document(int version, Json members) {
-  Json document = Json::object();
-  document["header"] = {{"saveDate", BsonDateTime<Json>(1714564800000)}, {"serializationVersion", version}};
-  for (auto it = members.begin(); it != members.end(); ++it) document[it.key()] = it.value();
-  return document;
 }
 
 TEST(SaveFile, OldAndNewerVersions) {
@@ -243,10 +287,38 @@ TEST(SaveFile, OldAndNewerVersions) {
       EXPECT_EQ(world.wallet->GetAmountOf(FreeKey::Instance()), Amount(c.keys)) << c.version;
       world.LateUpdate();
     }
-    bool newerKept = false;
-    for (const auto& name : storage.List()) newerKept = newerKept || name.rfind("save.dat.newer-", 0) == 0;
-    EXPECT_EQ(newerKept, c.version > 8) << c.version;
+    EXPECT_EQ(KeptAside(storage, "newer").size(), c.version > 8 ? 1u : 0u) << c.version;
+    EXPECT_EQ(KeptAside(storage, "older").size(), c.version < 5 ? 1u : 0u) << c.version;
   }
+}
+
+TEST(SaveFile, ASaveTooOldToConvertStartsAfreshAndIsNeverLost) {
+  MemoryFileStorage storage;
+  const Bytes original = TestPacker()->Pack(
+      Document(4, {{"Wallet", {{"accounts", Json::array({{{"currency", "Stars"}, {"amount", 900}, {"spent", 0}}})}}}}));
+  storage.Put("save.dat", original);
+  {
+    LogCapture log;
+    SaveWorld world(storage);
+    world.Start();
+    EXPECT_TRUE(world.injector.Get<SaveHolder>()->FirstLogin());
+    EXPECT_EQ(GemsIn(world), Amount(50));
+    EXPECT_TRUE(log.Contains("The save save.dat is of version 4, below the oldest version this build takes (5)"));
+    world.LateUpdate();
+    const auto kept = KeptAside(storage, "older");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.Contains("Kept save.dat aside as " + kept[0]));
+  }
+  // Two more starts with two writes each: ".bak" is relinked again and again, the kept copy stays.
+  PlayAndSave(storage, 1);
+  PlayAndSave(storage, 1);
+  const auto kept = KeptAside(storage, "older");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(storage.Read(kept[0]), original);
+  SaveWorld again(storage);
+  again.Start();
+  EXPECT_FALSE(again.injector.Get<SaveHolder>()->FirstLogin());
+  EXPECT_EQ(GemsIn(again), Amount(52));
 }
 
 TEST(SaveFile, ARecordItsComponentRefusesIsKeptAsideAndTheOthersLoad) {

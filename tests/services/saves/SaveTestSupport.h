@@ -6,11 +6,13 @@
 
 #include "core/logic/LogicSignals.h"
 #include "core/scenes/LoadingStage.h"
+#include "platform/bson/Bson.h"
 #include "platform/crypto/Bytes.h"
 #include "platform/di/Injector.h"
 #include "platform/reflect/JsonReflect.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
+#include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
 #include "core/services/Currencies.h"
 #include "services/economy/Wallet.h"
@@ -102,6 +104,22 @@ inline const char* TestPassword() { return "mergeguard test password\n"; }
 inline std::vector<std::uint8_t> TestSalt() { return HexDecode("0123456789abcdef"); }
 inline std::shared_ptr<SavePacker> TestPacker() {
   return std::make_shared<SavePacker>(AsBytes(TestPassword()), TestSalt());
+}
+
+/// A save document as the game writes it: the header of `version`, then `members`.
+inline Json Document(int version, Json members) {
+  Json document = Json::object();
+  document["header"] = {{"saveDate", BsonDateTime<Json>(1714564800000)}, {"serializationVersion", version}};
+  for (auto it = members.begin(); it != members.end(); ++it) document[it.key()] = it.value();
+  return document;
+}
+
+/// The names of the files kept aside as "save.dat.<kind>-<UTC time>".
+inline std::vector<std::string> KeptAside(IFileStorage& storage, const std::string& kind) {
+  std::vector<std::string> names;
+  for (const auto& name : storage.List())
+    if (name.rfind(std::string(LocalSaveWorker::FileName) + "." + kind + "-", 0) == 0) names.push_back(name);
+  return names;
 }
 
 /// One run of the game's save path: the wallet and two small components over a storage that

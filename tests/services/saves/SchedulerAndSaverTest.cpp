@@ -10,9 +10,9 @@ using namespace savetest;
 class SchedulerTest : public ::testing::Test, public LifetimeOwner {
  protected:
   SchedulerTest() : world(storage) {
-    world.injector.Get<SaveReady>()->AddListener(GetLifetime(), "count",
-                                                 [this](const std::shared_ptr<SaveData>&, const std::shared_ptr<Transaction>&) { ++saves; });
+    world.injector.Get<SaveReady>()->AddListener(*this, &SchedulerTest::OnSaveReady);
   }
+  void OnSaveReady(const std::shared_ptr<SaveData>&, const std::shared_ptr<Transaction>&) { ++saves; }
   void Request() { world.injector.Get<SaveRequested>()->Dispatch(SaveType::OnThisFrame); }
   void Behaviour(SaveBehaviour behaviour, SaveBlockingContext context) {
     world.injector.Get<ChangeSaveBehaviour>()->Dispatch(behaviour, context);

@@ -1,27 +1,28 @@
-#include "platform/crypto/Bytes.h"
+#include "platform/text/Hex.h"
 
 #include <stdexcept>
 
 namespace mg {
-namespace {
 
-int HexDigit(char c) {
+int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
-}  // namespace
+void AppendHexByte(std::string& out, std::uint8_t byte, HexCase letters) {
+  static constexpr char Lower[] = "0123456789abcdef";
+  static constexpr char Upper[] = "0123456789ABCDEF";
+  const char* digits = letters == HexCase::Upper ? Upper : Lower;
+  out.push_back(digits[byte >> 4]);
+  out.push_back(digits[byte & 0x0f]);
+}
 
-std::string HexEncode(std::span<const std::uint8_t> bytes) {
-  static constexpr char Digits[] = "0123456789abcdef";
+std::string HexEncode(std::span<const std::uint8_t> bytes, HexCase letters) {
   std::string text;
   text.reserve(bytes.size() * 2);
-  for (std::uint8_t b : bytes) {
-    text.push_back(Digits[b >> 4]);
-    text.push_back(Digits[b & 0x0f]);
-  }
+  for (std::uint8_t b : bytes) AppendHexByte(text, b, letters);
   return text;
 }
 
@@ -30,8 +31,8 @@ std::vector<std::uint8_t> HexDecode(std::string_view hex) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(hex.size() / 2);
   for (std::size_t i = 0; i < hex.size(); i += 2) {
-    int high = HexDigit(hex[i]);
-    int low = HexDigit(hex[i + 1]);
+    const int high = HexDigitValue(hex[i]);
+    const int low = HexDigitValue(hex[i + 1]);
     if (high < 0 || low < 0) throw std::invalid_argument("Hex text holds a character that is not a hex digit");
     bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
   }

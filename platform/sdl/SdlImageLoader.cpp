@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlImageLoader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 
 namespace mg {
 
-bool ReadImageSize(const std::string& path, glm::ivec2& size) {
+bool SdlImageLoader::ReadImageSize(const std::string& path, glm::ivec2& size) {
   std::string error;
   SdlImages::Init(error);
   SDL_Surface* surface = IMG_Load(path.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON to BSON writer as it stood over libbson's append calls, kept only to check the direct
-// writer against: same mapping, same refusals, and (the point) the same bytes.
+// writer against: same mapping, same refusals, and (the point) the same bytes. It lives with the
+// benchmarks, which measure against it; the writer's tests read it from here too.
 #include <cstdint>
 #include <limits>
 #include <stdexcept>

@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/Hud.h"
+#include "platform/sdl/Window.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "board/Field.h"
+#include "services/Wallet.h"
+#include "app/App.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/crypto/Cipher.h"
+#include "core/Game.h"

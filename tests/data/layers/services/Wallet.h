@@ -1,0 +1,3 @@
+#pragma once
+#include "core/Game.h"
+#include "board/Field.h"

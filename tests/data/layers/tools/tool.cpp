@@ -1,0 +1,2 @@
+#include "services/Wallet.h"
+#include "tests/services/WalletFixture.h"

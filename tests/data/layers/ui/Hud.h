@@ -1,0 +1,3 @@
+#pragma once
+#include "modes/Mode.h"
+#include "app/App.h"
