@@ -22,7 +22,7 @@ const Canvas* CanvasOf(const Component& component) {
 }  // namespace
 
 glm::vec2 SafeAreaScaler::ScreenSize() const {
-  if (const UiSystem* ui = Manager().Services().Find<UiSystem>()) return ui->ScreenSize();
+  if (const UiSystem* ui = Manager().FindService<UiSystem>()) return ui->ScreenSize();
   if (const Canvas* canvas = CanvasOf(*this)) return canvas->ScreenSize();
   return Canvas::kDefaultReferenceResolution;
 }
@@ -38,7 +38,7 @@ Rect SafeAreaScaler::ScreenSafeArea() const {
     return {0, screen.y - bottom - height, screen.x, height};
   }
 #endif
-  if (const UiSystem* ui = Manager().Services().Find<UiSystem>()) return ui->SafeArea();
+  if (const UiSystem* ui = Manager().FindService<UiSystem>()) return ui->SafeArea();
   if (const Canvas* canvas = CanvasOf(*this)) return canvas->SafeArea();
   return {0, 0, screen.x, screen.y};
 }

@@ -7,7 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/IClock.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {
@@ -25,8 +24,7 @@ bool Moved(const glm::vec3& now, const glm::vec3& last) {
 }  // namespace
 
 glm::vec3 WanderAround::Noise(const glm::vec3& amplitude) const {
-  const IClock* clock = Manager().Services().Find<IClock>();
-  const float now = clock != nullptr ? static_cast<float>(clock->Time()) : 0.0f;
+  const float now = gameClock != nullptr ? static_cast<float>(gameClock->Time()) : 0.0f;
   const float t = now * TimeScale + Offset;
   return {amplitude.x * (1 - 2 * PerlinNoise(t, 0)), amplitude.y * (1 - 2 * PerlinNoise(t, 5)),
           amplitude.z * (1 - 2 * PerlinNoise(t, 10))};
@@ -36,7 +34,8 @@ glm::vec3 WanderAround::MovementNoiseVector() const { return Noise(TranslateAmpl
 glm::vec3 WanderAround::RotationNoiseVector() const { return Noise(RotateAmplitude); }
 
 void WanderAround::SetUp() {
-  IRandomSource* random = Manager().Services().Find<IRandomSource>();
+  gameClock = Manager().FindService<IClock>();
+  IRandomSource* random = Manager().FindService<IRandomSource>();
   Offset = random != nullptr ? random->Range(0.0f, 1.0f) * 1000 : 0.0f;
   startPosition = transform().LocalPosition() - MovementNoiseVector();
   startAngles = transform().LocalEulerAngles() - RotationNoiseVector();

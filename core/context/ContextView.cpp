@@ -37,7 +37,7 @@ void ContextView::OnDestroy() {
   if (views_ != nullptr) views_->Unregister(*this);
 }
 
-ContextViews& ContextViews::Of(SceneManager& scenes) { return scenes.Extension<ContextViews>(); }
+ContextViews& ContextViews::Of(SceneManager& scenes) { return scenes.Service<ContextViews>(); }
 
 void ContextViews::SetInjector(Injector* injector) {
   injector_ = injector;

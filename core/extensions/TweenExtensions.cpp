@@ -1,5 +1,7 @@
 #include "core/extensions/TweenExtensions.h"
 
+#include <stdexcept>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
@@ -22,7 +24,11 @@ Tween AlphaTo(CanvasGroup& cg, float end, float duration) {
 
 }  // namespace
 
-TweenEngine& TweenEngineOf(const GameObject& object) { return object.Manager().Services().Get<TweenEngine>(); }
+TweenEngine& TweenEngineOf(const GameObject& object) {
+  TweenEngine* engine = object.Manager().FindService<TweenEngine>();
+  if (engine == nullptr) throw std::logic_error("the object's scenes have no tween engine");
+  return *engine;
+}
 
 Tween FadeIn(CanvasGroup& cg, float duration) {
   cg.gameObject().SetActive(true);

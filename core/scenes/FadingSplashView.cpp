@@ -52,13 +52,13 @@ void FadingSplashView::Awake() {
 void FadingSplashView::OnDisable() { StopLoadingTextAnimation(); }
 
 bool FadingSplashView::IsAnimatingText() const {
-  const RoutineRunner* routines = Manager().Services().Find<RoutineRunner>();
+  const RoutineRunner* routines = Manager().FindService<RoutineRunner>();
   return routines != nullptr && textRoutine_ && routines->IsRunning(textRoutine_);
 }
 
 void FadingSplashView::StartLoadingTextAnimation() {
   StopLoadingTextAnimation();
-  RoutineRunner* routines = Manager().Services().Find<RoutineRunner>();
+  RoutineRunner* routines = Manager().FindService<RoutineRunner>();
   // A routine needs an active object: an inactive view has nothing to animate.
   if (routines == nullptr || !gameObject().ActiveInHierarchy()) return;
   textRoutine_ = routines->Start(GetLifetime().Watch(), AnimateLoadingText(loadingText));
@@ -66,7 +66,7 @@ void FadingSplashView::StartLoadingTextAnimation() {
 
 void FadingSplashView::StopLoadingTextAnimation() {
   if (!textRoutine_) return;
-  if (RoutineRunner* routines = Manager().Services().Find<RoutineRunner>()) routines->Stop(textRoutine_);
+  if (RoutineRunner* routines = Manager().FindService<RoutineRunner>()) routines->Stop(textRoutine_);
   textRoutine_ = {};
 }
 
@@ -87,7 +87,7 @@ void FadingSplashView::Show(std::function<void()> onComplete, float duration) {
   if (group != nullptr) group->SetBlocksRaycasts(true);
   gameObject().SetActive(true);
   StartLoadingTextAnimation();
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (group == nullptr || tweens == nullptr) {
     if (onComplete) onComplete();
     return;
@@ -101,7 +101,7 @@ void FadingSplashView::Show(std::function<void()> onComplete, float duration) {
 void FadingSplashView::Remove(std::function<void()> onComplete, float duration) {
   KillCurrentTween();
   CanvasGroup* group = cg.Get();
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   auto finish = [this, onComplete = std::move(onComplete)] {
     gameObject().SetActive(false);
     if (onComplete) onComplete();

@@ -58,7 +58,7 @@ void LoadingIndicator::OnProgressChanged(LoadingStageType stage, int percents) {
   if (slider == nullptr) return;
   // A newer report replaces the move still under way instead of racing it.
   if (currentTween_.IsActive() && !currentTween_.IsComplete()) currentTween_.Kill();
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     slider->SetValue(target);
     return;

@@ -37,7 +37,7 @@ void LoadingTipView::ShowTip(std::string tip) {
   Text* text = text_.Get();
   if (text == nullptr) return;
   text->SetText(tip_);
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) return;
   const float alpha = text->GetColor().a;
   text->SetColor(text->GetColor().WithAlpha(0));

@@ -92,7 +92,7 @@ void InitSplashCommand::Execute() { Splash->Init(); }
 void RemoveSplashQuicklyCommand::Execute() { Splash->Remove(Duration); }
 
 void QuitCommand::Execute() {
-  if (Host* host = Scenes->Services().Find<Host>()) {
+  if (Host* host = Scenes->FindService<Host>()) {
     host->RequestQuit();
   } else {
     LogWarning("Quit was asked for with no host running");

@@ -17,7 +17,7 @@ void BumpCrossFader::Awake() {
 }
 
 void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;
@@ -33,7 +33,7 @@ void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
 
 void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
   if (IsDestroyed()) return;
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   CanvasGroup* group = cg.Get();
   if (tweens == nullptr) {
     if (onFinished) onFinished();

@@ -8,7 +8,7 @@ namespace mg {
 
 void CancelButtonHandler::ViewStart() {
   if (input_ == nullptr) {
-    input_ = Manager().Services().Find<Input>();
+    input_ = Manager().FindService<Input>();
   }
   GameStarted->AddListener(*this, &CancelButtonHandler::OnGameStarted);
 }

@@ -16,7 +16,7 @@ void InfoPopUp::Prepare() {
     return;
   }
   if (mg::Text* label = text.Get()) label->SetText(Options->Text);
-  if (TweenEngine* tweens = Manager().Services().Find<TweenEngine>()) {
+  if (TweenEngine* tweens = Manager().FindService<TweenEngine>()) {
     tweens->DelayedCall(lifetime, [this] { Close(); }, true).SetLink(*this);
   }
 }

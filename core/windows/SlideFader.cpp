@@ -18,7 +18,7 @@ Tween LocalMoveAxis(TweenEngine& tweens, Transform& transform, int axis, float v
 void SlideFader::Awake() { delta = invert ? -Direction() * delta : Direction() * delta; }
 
 void SlideFader::FadeIn(std::function<void()> onFinished) {
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;
@@ -31,7 +31,7 @@ void SlideFader::FadeIn(std::function<void()> onFinished) {
 }
 
 void SlideFader::FadeOut(std::function<void()> onFinished) {
-  TweenEngine* tweens = Manager().Services().Find<TweenEngine>();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;

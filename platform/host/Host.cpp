@@ -12,6 +12,8 @@
 #include "platform/scene/Resources.h"
 #include "platform/time/RealClock.h"
 #include "platform/time/SteppedClock.h"
+#include "platform/world/WorldComponents.h"
+#include "platform/world/WorldSystem.h"
 
 namespace mg {
 namespace {
@@ -41,6 +43,7 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   serial_ = std::make_unique<SerialQueue>("serial");
   scenes_ = std::make_unique<SceneManager>();
   RegisterPhysicsComponents();
+  RegisterWorldComponents();
   physics_ = std::make_unique<Physics>(*scenes_);
   tweens_ = std::make_unique<TweenEngine>(*timers_, random_);
   ui_ = std::make_shared<UiSystem>(*scenes_);
@@ -50,6 +53,10 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   renderer_ = backend_->OpenRenderer(options_);
   events_ = backend_->OpenEventPump(options_, input_);
   gestures_.SetScreenSize(options_.size.x, options_.size.y);
+  InstallWorld(options_.size);
+  // The world is drawn first, under every later pass and the UI; it follows the scene manager
+  // that DestroyScenes makes anew.
+  AddDrawPass(LifetimeWatch::Forever(), [this](Renderer& renderer) { WorldSystem::Of(*scenes_).Draw(renderer); });
 
   sounds_ = std::make_shared<SoundBank>(Resources::Root());
   audio_ = backend_->OpenAudio(sounds_, options_.headless);
@@ -72,20 +79,20 @@ Host::~Host() {
 }
 
 void Host::ProvideSceneServices() {
-  SceneServices& services = scenes_->Services();
-  services.Provide(*this);
-  services.Provide<IClock>(*clock_);
-  services.Provide(dispatcher_);
-  services.Provide(*routines_);
-  services.Provide(*timers_);
-  services.Provide(*workers_);
-  services.Provide(*tweens_);
-  services.Provide(*physics_);
-  services.Provide(*ui_);
-  services.Provide(input_);
-  services.Provide(gestures_);
-  services.Provide<IAudio>(*audio_);
-  services.Provide<IRandomSource>(*random_);
+  SceneManager& scenes = *scenes_;
+  scenes.ProvideService(*this);
+  scenes.ProvideService<IClock>(*clock_);
+  scenes.ProvideService(dispatcher_);
+  scenes.ProvideService(*routines_);
+  scenes.ProvideService(*timers_);
+  scenes.ProvideService(*workers_);
+  scenes.ProvideService(*tweens_);
+  scenes.ProvideService(*physics_);
+  scenes.ProvideService(*ui_);
+  scenes.ProvideService(input_);
+  scenes.ProvideService(gestures_);
+  scenes.ProvideService<IAudio>(*audio_);
+  scenes.ProvideService<IRandomSource>(*random_);
 }
 
 void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass) {
@@ -110,6 +117,7 @@ void Host::RunFrame() {
     if (events_->TakeResized(size)) {
       gestures_.SetScreenSize(size.x, size.y);
       ui_->SetScreenSize(size);
+      WorldSystem::Of(*scenes_).SetScreenSize(size);
     }
   }
   // The UI sees each touch first; the gestures then flag the ones that started over it.
@@ -182,6 +190,13 @@ void Host::DestroyScenes() {
   ui_->SetScreenSize(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
   gestures_.SetUiHitTester(ui_);
   ProvideSceneServices();
+  InstallWorld(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
+}
+
+void Host::InstallWorld(glm::ivec2 screen) {
+  WorldSystem& world = WorldSystem::Of(*scenes_);
+  world.SetClock(clock_);
+  world.SetScreenSize(screen);
 }
 
 int64_t Host::Run(std::optional<int64_t> frames) {

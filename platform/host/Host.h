@@ -10,7 +10,7 @@
 //   the routines and the timers.
 // Headless hosts run on the stepped clock, so a whole run plays as fast as the
 // machine allows and repeats exactly. Scene objects reach these services through
-// their scene manager (SceneManager::Services()), never through a global.
+// their scene manager (SceneManager::FindService()), never through a global.
 // What the machine provides (the window or the headless target, its events, the sound
 // device, screenshots) comes from the backend the composition hands in.
 #include <functional>
@@ -94,6 +94,8 @@ class Host {
   void ProvideSceneServices();
   void DrawInto(Renderer& renderer);
   void PaceFrame();
+  /// Gives the current scene manager's world the clock and the screen size.
+  void InstallWorld(glm::ivec2 screen);
 
   HostOptions options_;
   MainThreadDispatcher dispatcher_;

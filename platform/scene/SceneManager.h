@@ -16,6 +16,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +29,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneServices.h"
 
 namespace mg {
 
@@ -43,10 +45,6 @@ class SceneManager {
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
-
-  /// The host's services for the objects of these scenes (clock, routines, tweens, UI...).
-  SceneServices& Services() { return services_; }
-  const SceneServices& Services() const { return services_; }
 
   // Scenes.
   /// Registers how to build the scene called name (replacing an earlier builder).
@@ -138,11 +136,36 @@ class SceneManager {
   /// How many operations are queued or running.
   int PendingOperations() const { return static_cast<int>(operations_.size()); }
 
-  /// The one T of this manager (default-constructed on first use, destroyed after every
-  /// object): state the layers above keep per scene host, reached through an object's scene.
+  // Services.
+  /// The one T kept with this manager (a system over its objects, such as the world's
+  /// renderers, or state the layers above keep per scene host), made on first request as
+  /// T(*this) when T takes its manager, else as T(). Services outlive every object, so a
+  /// component may reach its service from OnDisable and OnDestroy.
   template <typename T>
-  T& Extension() {
-    return services_.Make<T>();
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) {
+      if constexpr (std::is_constructible_v<T, SceneManager&>) {
+        slot = std::make_shared<T>(*this);
+      } else {
+        slot = std::make_shared<T>();
+      }
+    }
+    return *static_cast<T*>(slot.get());
+  }
+  /// Makes `service`, owned elsewhere, the one T of this manager: the host hands in its
+  /// services (clock, routines, timers, tweens, UI, input, random source...) this way, so
+  /// objects reach them through their scene and never through a global. It replaces an
+  /// earlier T and must outlive this manager's objects.
+  template <typename T>
+  void ProvideService(T& service) {
+    services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
+  }
+  /// The T provided or made by Service<T>(), or nullptr when there is none yet.
+  template <typename T>
+  T* FindService() const {
+    auto found = services_.find(std::type_index(typeid(T)));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
   }
 
  private:
@@ -182,7 +205,8 @@ class SceneManager {
   void Compact();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
-  SceneServices services_;  // first: outlives every object
+  // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;

@@ -17,6 +17,8 @@ TEST(ColorJson, ReadsHexTextAndComponentObjects) {
       {R"("#FF800040")", Color::FromBytes(255, 128, 0, 64)},
       {R"({"r": 0.5, "g": 0.25, "b": 1})", Color(0.5f, 0.25f, 1, 1)},
       {R"({"r": 0, "g": 0, "b": 0, "a": 0})", Color(0, 0, 0, 0)},
+      {R"([1, 0.5, 0])", Color(1, 0.5f, 0, 1)},
+      {R"([0, 0, 0, 0.25])", Color(0, 0, 0, 0.25f)},
   };
   for (const Case& c : cases) {
     Color value;
@@ -28,7 +30,7 @@ TEST(ColorJson, ReadsHexTextAndComponentObjects) {
 
 TEST(ColorJson, RefusesWhatIsNoColourAndKeepsTheValue) {
   const char* refused[] = {R"("#GG0000")", R"("red")", R"({"r": 1.5, "g": 0, "b": 0})", R"({"r": "NaN"})", R"(7)",
-                           R"({"r": -0.1})"};
+                           R"({"r": -0.1})", R"([1, 0])", R"([1, 0, 2])"};
   for (const char* text : refused) {
     Color value = colors::Yellow;
     EXPECT_FALSE(ReadJsonText(text, value).Ok()) << text;
@@ -47,9 +49,16 @@ TEST(Vec2Json, ReadsXAndYKeepingAMissingOne) {
   glm::vec2 v{3, 4};
   ASSERT_TRUE(ReadJsonText(R"({"x": 0.5})", v).Ok());
   EXPECT_EQ(v, glm::vec2(0.5f, 4));
-  EXPECT_FALSE(ReadJsonText(R"([1, 2])", v).Ok());
+  EXPECT_FALSE(ReadJsonText(R"([1, 2, 3])", v).Ok());
+  EXPECT_FALSE(ReadJsonText(R"([1])", v).Ok());
   EXPECT_FALSE(ReadJsonText(R"({"x": 1, "y": "two"})", v).Ok());
   EXPECT_EQ(v, glm::vec2(0.5f, 4)) << "a failed read leaves the vector whole";
+}
+
+TEST(Vec2Json, ReadsThePairFormTemplatesUse) {
+  glm::vec2 v{3, 4};
+  ASSERT_TRUE(ReadJsonText(R"([1, -2.5])", v).Ok());
+  EXPECT_EQ(v, glm::vec2(1, -2.5f));
 }
 
 TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingMembersAreZero) {

@@ -29,7 +29,7 @@ struct ExtensionsFixture : ::testing::Test {
   Timers timers{clock};
   TweenEngine tweens{timers, std::make_shared<RandomSource>(1)};
 
-  ExtensionsFixture() { manager.Services().Provide(tweens); }
+  ExtensionsFixture() { manager.ProvideService(tweens); }
 
   GameObject& Make(const std::string& name, GameObject* parent = nullptr) {
     return manager.CreateGameObject(name, parent != nullptr ? &parent->transform() : nullptr);

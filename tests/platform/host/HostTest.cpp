@@ -13,36 +13,15 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "tests/platform/host/FrameProbe.h"
+#include "tests/platform/host/HeadlessBackend.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
 namespace mg {
 namespace {
 
-// No window, no sound: what the frame loop needs and nothing of a real backend. Screenshots
-// are drawn into a null renderer and kept for the test to read.
-class HeadlessBackend final : public IHostBackend {
- public:
-  explicit HeadlessBackend(std::unique_ptr<NullRenderer>* screenshot = nullptr) : screenshot_(screenshot) {}
+using test::Headless;
+using test::HeadlessBackend;
 
-  std::unique_ptr<Renderer> OpenRenderer(const HostOptions& options) override {
-    return std::make_unique<NullRenderer>(options.size, test::FakeFonts());
-  }
-  std::unique_ptr<IEventPump> OpenEventPump(const HostOptions&, Input&) override { return nullptr; }
-  std::unique_ptr<IAudio> OpenAudio(std::shared_ptr<SoundBank> bank, bool) override {
-    return std::make_unique<SilentAudio>(std::move(bank));
-  }
-  bool WriteScreenshot(glm::ivec2 size, const std::function<void(Renderer&)>& draw, const std::string&) override {
-    if (!screenshot_) return false;
-    *screenshot_ = std::make_unique<NullRenderer>(size, test::FakeFonts());
-    draw(**screenshot_);
-    return true;
-  }
-
- private:
-  std::unique_ptr<NullRenderer>* screenshot_;
-};
-
-std::unique_ptr<IHostBackend> Headless() { return std::make_unique<HeadlessBackend>(); }
 
 Routine RecordEveryUpdate(std::vector<std::string>* order) {
   for (;;) {
@@ -79,15 +58,15 @@ TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
   HostOptions options;
   Host host(options, Headless());
   for (int pass = 0; pass < 2; ++pass) {
-    const SceneServices& services = host.Scenes().Services();
-    EXPECT_EQ(services.Find<Host>(), &host);
-    EXPECT_EQ(services.Find<IClock>(), &host.Clock());
-    EXPECT_EQ(services.Find<RoutineRunner>(), &host.Routines());
-    EXPECT_EQ(services.Find<Timers>(), &host.GetTimers());
-    EXPECT_EQ(services.Find<TweenEngine>(), &host.Tweens());
-    EXPECT_EQ(services.Find<UiSystem>(), &host.Ui());
-    EXPECT_EQ(services.Find<Input>(), &host.GetInput());
-    EXPECT_EQ(services.Find<IRandomSource>(), &host.Random());
+    const SceneManager& scenes = host.Scenes();
+    EXPECT_EQ(scenes.FindService<Host>(), &host);
+    EXPECT_EQ(scenes.FindService<IClock>(), &host.Clock());
+    EXPECT_EQ(scenes.FindService<RoutineRunner>(), &host.Routines());
+    EXPECT_EQ(scenes.FindService<Timers>(), &host.GetTimers());
+    EXPECT_EQ(scenes.FindService<TweenEngine>(), &host.Tweens());
+    EXPECT_EQ(scenes.FindService<UiSystem>(), &host.Ui());
+    EXPECT_EQ(scenes.FindService<Input>(), &host.GetInput());
+    EXPECT_EQ(scenes.FindService<IRandomSource>(), &host.Random());
     host.DestroyScenes();  // the application's teardown makes a new scene manager
   }
 }
@@ -97,8 +76,8 @@ TEST(Host, TheSeedReplaysTheOneRandomSource) {
     HostOptions options;
     options.seed = seed;
     Host host(options, Headless());
-    IRandomSource& random = host.Scenes().Services().Get<IRandomSource>();
-    EXPECT_EQ(&random, &host.Random());
+    IRandomSource& random = host.Random();
+    EXPECT_EQ(host.Scenes().FindService<IRandomSource>(), &random);
     std::vector<int> drawn;
     for (int i = 0; i < 8; ++i) drawn.push_back(random.Range(0, 1000000));
     return drawn;

@@ -1,0 +1,67 @@
+#include "platform/world/MaterialLibrary.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/reflect/JsonReflect.h"
+#include "platform/scene/Resources.h"
+#include "platform/world/Material.h"
+#include "platform/world/WorldFields.h"
+
+namespace mg {
+namespace {
+
+struct Cache {
+  std::mutex mutex;
+  unsigned generation = 0;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> MaterialLibrary::FromJson(const nlohmann::json& json, std::string_view label) {
+  if (!json.is_object()) throw std::invalid_argument(fmt::format("material '{}' must be a JSON object", label));
+  const TypeDescription& description = DescriptionOf<Material>();
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (description.FindIgnoringCase(it.key()) == nullptr)
+      LogWarningF("Material '{}' has no field '{}' (ignored)", label, it.key());
+  }
+  auto material = std::make_shared<Material>();
+  ReadContext context;
+  description.ReadObject(material.get(), Json(json), context);
+  world_fields::ThrowIfFailed(context.Result(), "material");
+  return material;
+}
+
+std::shared_ptr<Material> MaterialLibrary::Load(std::string_view path) {
+  Cache& cache = TheCache();
+  std::lock_guard lock(cache.mutex);
+  if (cache.generation != Resources::Generation()) {
+    cache.materials.clear();
+    cache.generation = Resources::Generation();
+  }
+  if (auto found = cache.materials.find(path); found != cache.materials.end()) return found->second;
+  auto material = FromJson(Resources::LoadJson(path), path);
+  if (material->Name().empty()) material->SetName(std::string(path));
+  cache.materials.emplace(std::string(path), material);
+  return material;
+}
+
+void MaterialLibrary::ClearCache() {
+  Cache& cache = TheCache();
+  std::lock_guard lock(cache.mutex);
+  cache.materials.clear();
+}
+
+}  // namespace mg
