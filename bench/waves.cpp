@@ -4,7 +4,7 @@
 
 #include "board/defenders/DefenderViewConfig.h"
 #include "board/path/AttackerPathGenerator.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomGenerator.h"
 #include "board/waves/AttackersSpawnerFactory.h"
 
 namespace {
@@ -15,7 +15,7 @@ void BM_WavesOfTenThousandTurns(benchmark::State& state) {
   std::uint64_t seed = 1;
   std::int64_t blocks = 0;
   for (auto _ : state) {
-    mg::SeededBoardRandom random(seed++);
+    mg::RandomGenerator random(seed++);
     mg::AttackersSpawnerFactory factory(cfg, view, random);
     for (int t = 1; t <= 10000; ++t) blocks += std::int64_t(factory.SpawnWave(t, mg::SpawnerSequence::EndlessMode).size());
   }
@@ -25,7 +25,7 @@ void BM_WavesOfTenThousandTurns(benchmark::State& state) {
 BENCHMARK(BM_WavesOfTenThousandTurns)->Unit(benchmark::kMillisecond);
 
 void BM_MegaBossWays(benchmark::State& state) {
-  mg::SeededBoardRandom random(1);
+  mg::RandomGenerator random(1);
   mg::AttackerPathGenerator generator(random);
   int length = 6;
   for (auto _ : state) {

@@ -27,13 +27,13 @@ std::pair<int, int> DirectionStep(BossMoveDirection dir) {
 }
 
 void AttackerPathGenerator::GenerateStartingPoint() {
-  generatedPath.StartingPoint = {random.Range(0, fieldWidth), 0};
+  generatedPath.StartingPoint = {random.Next(0, fieldWidth), 0};
 }
 
 BossMoveDirection AttackerPathGenerator::RandomHorizontalDirection(int x) {
   if (x <= 0) return BossMoveDirection::Right;
   if (x >= fieldWidth - 1) return BossMoveDirection::Left;
-  return random.Range(0, 10) < 5 ? BossMoveDirection::Left : BossMoveDirection::Right;
+  return random.Next(0, 10) < 5 ? BossMoveDirection::Left : BossMoveDirection::Right;
 }
 
 AttackerPath AttackerPathGenerator::GeneratePath(std::pair<int, int> startPoint, int length) {
@@ -53,7 +53,7 @@ AttackerPath AttackerPathGenerator::GeneratePath(std::pair<int, int> startPoint,
 
   int remaining = minPathLength;
   while (remaining > 0) {
-    const int v = std::min(random.Range(1, 3), remaining);
+    const int v = std::min(random.Next(1, 3), remaining);
     vertSegments.push_back(v);
     remaining -= v;
   }
@@ -61,7 +61,7 @@ AttackerPath AttackerPathGenerator::GeneratePath(std::pair<int, int> startPoint,
   const std::size_t gaps = vertSegments.size() - 1;
   int budget = length - minPathLength;
   for (std::size_t i = 0; i + 1 < gaps; ++i) {
-    const int h = std::min(random.Range(1, 4), budget);
+    const int h = std::min(random.Next(1, 4), budget);
     horSegments.push_back(h);
     budget -= h;
   }

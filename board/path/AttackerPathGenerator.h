@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/path/AttackerPath.h"
-#include "board/random/IBoardRandom.h"
+#include "platform/random/IRandomGenerator.h"
 
 namespace mg {
 
@@ -18,7 +18,7 @@ class AttackerPathGenerator {
   static constexpr int maxSegmentLength = 4;
 
   /// Draws from `random`, which must outlive the generator.
-  explicit AttackerPathGenerator(IBoardRandom& random) : random(random) {}
+  explicit AttackerPathGenerator(IRandomGenerator& random) : random(random) {}
 
   /// A way of `length` steps from `startPoint` (column, row). A length above 48 is
   /// cut to 48 and one below 6 raised to 6, each with a logged error; a start
@@ -35,7 +35,7 @@ class AttackerPathGenerator {
   AttackerPath generatedPath;
 
  private:
-  IBoardRandom& random;
+  IRandomGenerator& random;
 };
 
 }  // namespace mg

@@ -14,7 +14,7 @@
 namespace mg {
 
 AttackersSpawnerFactory::AttackersSpawnerFactory(const AttackersSpawnerConfig& spawnerCfg,
-                                                 const DefenderViewConfig& viewCfg, IBoardRandom& random)
+                                                 const DefenderViewConfig& viewCfg, IRandomGenerator& random)
     : ColumnSpawner(std::make_shared<mg::ColumnSpawner>()),
       CheckersSpawner(std::make_shared<mg::CheckersSpawner>()),
       GemsLineSpawner(std::make_shared<mg::GemsLineSpawner>()),

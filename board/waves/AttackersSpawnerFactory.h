@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/defenders/DefenderViewConfig.h"
-#include "board/random/IBoardRandom.h"
+#include "platform/random/IRandomGenerator.h"
 #include "board/waves/Attacker.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "board/waves/CheckersSpawner.h"
@@ -24,7 +24,7 @@ class AttackersSpawnerFactory {
   /// Reads `spawnerCfg` and `viewCfg` (the tutorial's balance flag) for every
   /// choice; both, and `random`, must outlive the factory and its generators.
   AttackersSpawnerFactory(const AttackersSpawnerConfig& spawnerCfg, const DefenderViewConfig& viewCfg,
-                          IBoardRandom& random);
+                          IRandomGenerator& random);
 
   /// The tutorial state; with none set, the tutorial counts as passed.
   const ITutorialProgress* TutorialManager = nullptr;
@@ -57,7 +57,7 @@ class AttackersSpawnerFactory {
  private:
   const AttackersSpawnerConfig& spawnerCfg;
   const DefenderViewConfig& viewCfg;
-  IBoardRandom& random;
+  IRandomGenerator& random;
 };
 
 }  // namespace mg

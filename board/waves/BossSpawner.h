@@ -7,7 +7,7 @@ namespace mg {
 class BossSpawner final : public ConfiguredSpawner {
  public:
   /// Builds turn t's boss wave, drawing columns from `random`.
-  BossSpawner(int t, const BossConfig& cfg, IBoardRandom& random);
+  BossSpawner(int t, const BossConfig& cfg, IRandomGenerator& random);
 
  private:
   const BossConfig& cfg;

@@ -7,13 +7,13 @@
 
 namespace mg {
 
-ConfiguredSpawner::ConfiguredSpawner(int turn, IBoardRandom& random) : turn(turn) {
+ConfiguredSpawner::ConfiguredSpawner(int turn, IRandomGenerator& random) : turn(turn) {
   Attackers.reserve(WaveSize);
   for (int i = 0; i < WaveSize; ++i) waveSlots[std::size_t(i)] = i;
   // Each position swaps with any position, placed ones included: the designers'
   // shuffle, kept as it is so waves keep their feel.
   for (int p = 0; p < WaveSize; ++p) {
-    const int q = random.Range(0, WaveSize);
+    const int q = random.Next(0, WaveSize);
     std::swap(waveSlots[std::size_t(p)], waveSlots[std::size_t(q)]);
   }
 }

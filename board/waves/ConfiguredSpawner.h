@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/random/IBoardRandom.h"
+#include "platform/random/IRandomGenerator.h"
 #include "board/waves/Attacker.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 
@@ -31,7 +31,7 @@ class ConfiguredSpawner : public IAttackerSpawner {
 
  protected:
   /// Shuffles the columns with `random`, as every configured generator does first.
-  ConfiguredSpawner(int turn, IBoardRandom& random);
+  ConfiguredSpawner(int turn, IRandomGenerator& random);
 
   bool SlotLeft() const { return currentIndex < WaveSize; }
   /// The next shuffled column; only called while SlotLeft().

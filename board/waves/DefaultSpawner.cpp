@@ -31,7 +31,7 @@ int DefaultSpawner::AmountForTurn(int t, const std::vector<AmountScaleConfig>& t
   return tiers.back().Amount;
 }
 
-DefaultSpawner::DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IBoardRandom& random)
+DefaultSpawner::DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IRandomGenerator& random)
     : ConfiguredSpawner(t, random), cfg(cfg) {
   if (KeyNeeded(t, cfg.Keys)) AddInNextSlot(KeyAttacker(), 1);
 
@@ -41,7 +41,7 @@ DefaultSpawner::DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IBoardRan
     const int max = AmountForTurn(t, cfg.Attackers.MaxAmountTiers);
     const int w = MinimumWeight(t);
     // Two weighted entries (min, w) and (max, 100 − w) over a draw in [0, 100).
-    n = random.Range(0, 100) < w ? min : max;
+    n = random.Next(0, 100) < w ? min : max;
   }
   if (n > 0) {
     const std::int64_t hp = ScaledHitPoints(t, cfg.Attackers.HPScales, cfg.ScaleFormula);

@@ -7,7 +7,7 @@ namespace mg {
 class DefaultSpawner final : public ConfiguredSpawner {
  public:
   /// Builds turn t's wave, drawing columns and the attacker count from `random`.
-  DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IBoardRandom& random);
+  DefaultSpawner(int t, const DefaultSpawnerConfig& cfg, IRandomGenerator& random);
 
   /// The chance in percent that a wave takes the smaller attacker count on turn t:
   /// 33, 66 or 99 over the thirds of each turn bracket, 0 at its very end.

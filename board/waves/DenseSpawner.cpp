@@ -37,7 +37,7 @@ std::int64_t DenseSpawner::HitPoints(int t, int i, int n, const DenseSpawnerConf
   return wave::RoundedHitPoints((f.K1 * ft * ft + f.K2 * ft + f.K3) * x);
 }
 
-DenseSpawner::DenseSpawner(int t, const DenseSpawnerConfig& cfg, IBoardRandom& random)
+DenseSpawner::DenseSpawner(int t, const DenseSpawnerConfig& cfg, IRandomGenerator& random)
     : ConfiguredSpawner(t, random), cfg(cfg) {
   if (KeyNeeded(t, cfg.Keys)) AddInNextSlot(KeyAttacker(), 1);
   const int n = AttackerCount(t, cfg);

@@ -8,7 +8,7 @@ namespace mg {
 class DenseSpawner final : public ConfiguredSpawner {
  public:
   /// Builds turn t's wave, drawing columns from `random`.
-  DenseSpawner(int t, const DenseSpawnerConfig& cfg, IBoardRandom& random);
+  DenseSpawner(int t, const DenseSpawnerConfig& cfg, IRandomGenerator& random);
 
   /// min + R((t mod L) / L · (max − min)) with (min, max) from the first table entry
   /// with Turn ≥ t, else (3, 4). A SequenceLength below 1 counts as 1 with an error.

@@ -13,7 +13,7 @@ std::int64_t MegabossSpawner::HitPoints(int t, const MegaBossConfig& cfg) {
   return wave::RoundedHitPoints(f.K1 * std::pow(f.K2, f.K3 * float(t)));
 }
 
-MegabossSpawner::MegabossSpawner(int t, const MegaBossConfig& cfg, IBoardRandom& random)
+MegabossSpawner::MegabossSpawner(int t, const MegaBossConfig& cfg, IRandomGenerator& random)
     : ConfiguredSpawner(t, random), cfg(cfg) {
   AddInNextSlot(MegaBossAttacker(cfg.PathLength), HitPoints(t, cfg));
   if (cfg.ShouldSpawnKey) AddInNextSlot(KeyAttacker(), 1);

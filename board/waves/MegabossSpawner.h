@@ -8,7 +8,7 @@ namespace mg {
 class MegabossSpawner final : public ConfiguredSpawner {
  public:
   /// Builds turn t's mega boss wave, drawing columns from `random`.
-  MegabossSpawner(int t, const MegaBossConfig& cfg, IBoardRandom& random);
+  MegabossSpawner(int t, const MegaBossConfig& cfg, IRandomGenerator& random);
 
   /// ceil(HPScale) of the first entry with Turn ≥ t (absolute hit points), else
   /// R(K1·K2^(K3·t)).

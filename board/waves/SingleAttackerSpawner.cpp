@@ -2,7 +2,7 @@
 
 namespace mg {
 
-SingleAttackerSpawner::SingleAttackerSpawner(int t, const SingleAttackerSpawnerConfig& cfg, IBoardRandom& random)
+SingleAttackerSpawner::SingleAttackerSpawner(int t, const SingleAttackerSpawnerConfig& cfg, IRandomGenerator& random)
     : ConfiguredSpawner(t, random), cfg(cfg) {
   if (KeyNeeded(t, cfg.Keys)) AddInNextSlot(KeyAttacker(), 1);
   AddInNextSlot(OrdinaryAttacker(), ScaledHitPoints(t, cfg.HPScales, cfg.ScaleFormula));

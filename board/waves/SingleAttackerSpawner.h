@@ -7,7 +7,7 @@ namespace mg {
 class SingleAttackerSpawner final : public ConfiguredSpawner {
  public:
   /// Builds turn t's wave, drawing columns from `random`.
-  SingleAttackerSpawner(int t, const SingleAttackerSpawnerConfig& cfg, IBoardRandom& random);
+  SingleAttackerSpawner(int t, const SingleAttackerSpawnerConfig& cfg, IRandomGenerator& random);
 
  private:
   const SingleAttackerSpawnerConfig& cfg;

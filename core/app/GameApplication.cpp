@@ -1,6 +1,7 @@
 #include "core/app/GameApplication.h"
 
 #include "core/app/ApplicationQuitting.h"
+#include "core/async/AsyncTools.h"
 #include "core/context/AppRoot.h"
 #include "core/context/PauseTracker.h"
 #include "core/logic/GameSceneChecker.h"
@@ -18,13 +19,15 @@
 namespace mg {
 
 struct GameApplication::Owned {
+  explicit Owned(Host& host) : nextFrame(host.Routines()) {}
   std::unique_ptr<DiskFileStorage> storage;
   std::unique_ptr<PreferencesStore> preferences;
+  NextFrameHelper nextFrame;
   ScopedConnection gameStarted;
 };
 
 GameApplication::GameApplication(Host& host, GameApplicationOptions options)
-    : host_(host), options_(std::move(options)), owned_(std::make_unique<Owned>()) {
+    : host_(host), options_(std::move(options)), owned_(std::make_unique<Owned>(host)) {
   AppRoot::ResetProcessState();
   IFileStorage* storage = options_.storage;
   if (storage == nullptr) {
@@ -32,9 +35,10 @@ GameApplication::GameApplication(Host& host, GameApplicationOptions options)
     storage = owned_->storage.get();
   }
   owned_->preferences = std::make_unique<PreferencesStore>(*storage);
-  services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(), &host.GetTimers(),
-                           &host.Workers(), &host.Scenes(),     storage,          owned_->preferences.get(),
-                           &host};
+  services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(),          &host.GetTimers(),
+                           &host.Workers(), &host.Scenes(),     storage,                    owned_->preferences.get(),
+                           &host.Random(),  &host};
+  AsyncTools::Start({host.Dispatcher(), host.Workers(), host.GetTimers(), owned_->nextFrame, host.Clock()});
 }
 
 GameApplication::~GameApplication() { Shutdown(); }
@@ -105,6 +109,7 @@ void GameApplication::Shutdown() {
   // The context lives in the scenes and holds our storage and preferences: it goes first.
   host_.DestroyScenes();
   host_.Routines().StopAll();
+  if (AsyncTools::MainThreadContext() == host_.Dispatcher().Target()) AsyncTools::Stop();
   AppRoot::ResetProcessState();
 }
 

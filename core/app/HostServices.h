@@ -11,6 +11,7 @@ class ThreadPool;
 class SceneManager;
 class PreferencesStore;
 class IFileStorage;
+class IRandomSource;
 class Host;
 
 struct HostServices {
@@ -22,6 +23,8 @@ struct HostServices {
   SceneManager* scenes = nullptr;
   IFileStorage* storage = nullptr;
   PreferencesStore* preferences = nullptr;
+  /// The game's one random source (seeded by --seed).
+  IRandomSource* random = nullptr;
   /// The whole engine host (rendering, UI, audio, input); null in tests that run without one.
   Host* host = nullptr;
 };

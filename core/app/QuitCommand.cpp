@@ -6,7 +6,7 @@
 namespace mg {
 
 void QuitCommand::Execute() {
-  if (Host* host = Host::Current()) {
+  if (Host* host = Scenes->FindService<Host>()) {
     host->RequestQuit();
   } else {
     LogWarning("Quit was asked for with no host running");

@@ -32,7 +32,7 @@ const Bound& Require() {
 
 // Re-queues itself each update until the operation is done.
 struct OperationCheck {
-  std::shared_ptr<const IAsyncOperation> operation;
+  std::shared_ptr<const AsyncOperation> operation;
   std::function<void()> continuation;
   NextFrameHelper* helper;
   void operator()() {
@@ -78,7 +78,7 @@ NextFrameHelper& AsyncTools::HostNextFrame() { return *Require().nextFrame; }
 
 AsyncTools::Wait AsyncTools::GetAwaiter(float seconds) {
   const Bound& bound = Require();
-  MainThreadTarget context = detail::CurrentTarget();
+  MainThreadTarget context = MainThreadTarget::Current();
   if (seconds <= 0.0f && context) return Wait(bound.nextFrameAwaiter);
   return Wait(std::make_shared<DelayAwaiter>(std::move(context), seconds));
 }
@@ -87,7 +87,7 @@ AsyncTools::Wait AsyncTools::GetAwaiter(MainThreadTarget context) {
   return Wait(std::make_shared<SynchronizationContextAwaiter>(std::move(context)));
 }
 
-AsyncTools::Wait AsyncTools::GetAwaiter(std::shared_ptr<const IAsyncOperation> operation) {
+AsyncTools::Wait AsyncTools::GetAwaiter(std::shared_ptr<const AsyncOperation> operation) {
   if (!operation) throw std::invalid_argument("no operation to wait for");
   return Wait(std::make_shared<AsyncOperationAwaiter>(std::move(operation)));
 }
@@ -122,7 +122,7 @@ void AsyncTools::DelayAwaiter::OnCompleted(std::function<void()> continuation) {
 }
 
 bool AsyncTools::SynchronizationContextAwaiter::IsCompleted() const {
-  return !context_ || context_ == detail::CurrentTarget();
+  return !context_ || context_ == MainThreadTarget::Current();
 }
 
 void AsyncTools::SynchronizationContextAwaiter::OnCompleted(std::function<void()> continuation) {

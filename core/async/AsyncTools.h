@@ -87,13 +87,13 @@ class AsyncTools {
   /// Continues in the first update that sees the operation done (at once if it is).
   class AsyncOperationAwaiter : public Awaiter {
    public:
-    explicit AsyncOperationAwaiter(std::shared_ptr<const IAsyncOperation> operation)
+    explicit AsyncOperationAwaiter(std::shared_ptr<const AsyncOperation> operation)
         : operation_(std::move(operation)) {}
     bool IsCompleted() const override { return operation_->IsDone(); }
     void OnCompleted(std::function<void()> continuation) override;
 
    private:
-    std::shared_ptr<const IAsyncOperation> operation_;
+    std::shared_ptr<const AsyncOperation> operation_;
   };
 
   /// The co_await-able form of an Awaiter.
@@ -117,7 +117,9 @@ class AsyncTools {
     std::shared_ptr<Awaiter> awaiter_;
   };
 
-  /// Binds the tools to the host's services; called once on the main thread at start.
+  /// Binds the tools to the host's services; called once on the main thread at start (the
+  /// application does, as it is made). A static class because the game calls it as one: this
+  /// binding is its only state, and every wait goes through the host's timers and routines.
   static void Start(const AsyncToolsHost& host);
   /// Unbinds them (shutdown and tests).
   static void Stop();
@@ -137,7 +139,7 @@ class AsyncTools {
   /// Moves to `context`.
   static Wait GetAwaiter(MainThreadTarget context);
   /// A host operation, polled once per update.
-  static Wait GetAwaiter(std::shared_ptr<const IAsyncOperation> operation);
+  static Wait GetAwaiter(std::shared_ptr<const AsyncOperation> operation);
   /// Moves to the main thread (at once when already there).
   static Wait ToMainThread();
   /// Moves to a worker (at once when not on the main thread); code after it must not touch

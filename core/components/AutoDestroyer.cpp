@@ -9,7 +9,7 @@ namespace mg {
 
 void AutoDestroyer::Start() {
   Handle<GameObject> object(gameObject());
-  Extensions::CurrentTweens().DelayedCall(delay, [object] { Destroy(object.Get()); }, true).SetLink(*this);
+  Extensions::TweenEngineOf(gameObject()).DelayedCall(delay, [object] { Destroy(object.Get()); }, true).SetLink(*this);
 }
 
 void AutoDestroyer::ReadFields(const nlohmann::json& fields) {

@@ -21,7 +21,7 @@ void Bump::Enabled(bool value) {
 
 void Bump::Tween() {
   CancelTween();
-  tween = Extensions::CurrentTweens()
+  tween = Extensions::TweenEngineOf(gameObject())
               .Scale(transform(), glm::vec3(scaleValue), scaleTime)
               .SetLoops(-1, LoopType::Yoyo)
               .SetEase(ease);

@@ -33,7 +33,7 @@ void CopySize::Update() {
   RectTransform* own = rectTransform.Get();
   RectTransform* source = goal.Get();
   if (own == nullptr || source == nullptr) return;
-  TweenEngine& tweens = Extensions::CurrentTweens();
+  TweenEngine& tweens = Extensions::TweenEngineOf(gameObject());
   // A resize under way (this one's or another's) runs to its end before the next.
   if (tweens.IsTweening(*own)) return;
   const glm::vec2 target = TargetSize();

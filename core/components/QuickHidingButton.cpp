@@ -22,7 +22,7 @@ void QuickHidingButton::Show() {
   if (!isHidden) return;
   isHidden = false;
   gameObject().SetActive(true);
-  TweenEngine& tweens = Extensions::CurrentTweens();
+  TweenEngine& tweens = Extensions::TweenEngineOf(gameObject());
   tweens.KillTweensOf(transform());
   transform().SetLocalScale(glm::vec3(1.0f));
   tweens.Scale(transform(), 0.0f, 0.2f).From().SetEase(Ease::OutBack);
@@ -35,7 +35,7 @@ void QuickHidingButton::Hide() {
   if (isHidden) return;
   isHidden = true;
   hideTimer.Kill();
-  TweenEngine& tweens = Extensions::CurrentTweens();
+  TweenEngine& tweens = Extensions::TweenEngineOf(gameObject());
   tweens.KillTweensOf(transform());
   Handle<GameObject> object(gameObject());
   hideTween = tweens.Scale(transform(), 0.0f, 0.1f).OnComplete([object] {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Host.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/Canvas.h"
@@ -22,7 +22,7 @@ const Canvas* CanvasOf(const Component& component) {
 }  // namespace
 
 glm::vec2 SafeAreaScaler::ScreenSize() const {
-  if (Host* host = Host::Current()) return host->Ui().ScreenSize();
+  if (const UiSystem* ui = Manager().FindService<UiSystem>()) return ui->ScreenSize();
   if (const Canvas* canvas = CanvasOf(*this)) return canvas->ScreenSize();
   return Canvas::kDefaultReferenceResolution;
 }
@@ -38,7 +38,7 @@ Rect SafeAreaScaler::ScreenSafeArea() const {
     return {0, screen.y - bottom - height, screen.x, height};
   }
 #endif
-  if (Host* host = Host::Current()) return host->Ui().SafeArea();
+  if (const UiSystem* ui = Manager().FindService<UiSystem>()) return ui->SafeArea();
   if (const Canvas* canvas = CanvasOf(*this)) return canvas->SafeArea();
   return {0, 0, screen.x, screen.y};
 }

@@ -3,9 +3,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/components/PerlinNoise.h"
-#include "platform/host/Host.h"
+#include "platform/random/IRandomSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rotation.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {
@@ -15,11 +16,6 @@ namespace {
 // Below this squared distance two vectors count as equal: nothing else moved the object.
 constexpr float kSameSquared = 9.9999994e-11f;
 
-float GameTime() {
-  Host* host = Host::Current();
-  return host != nullptr ? static_cast<float>(host->Clock().Time()) : 0.0f;
-}
-
 bool Moved(const glm::vec3& now, const glm::vec3& last) {
   const glm::vec3 d = now - last;
   return glm::dot(d, d) >= kSameSquared;
@@ -28,7 +24,8 @@ bool Moved(const glm::vec3& now, const glm::vec3& last) {
 }  // namespace
 
 glm::vec3 WanderAround::Noise(const glm::vec3& amplitude) const {
-  const float t = GameTime() * TimeScale + Offset;
+  const float now = gameClock != nullptr ? static_cast<float>(gameClock->Time()) : 0.0f;
+  const float t = now * TimeScale + Offset;
   return {amplitude.x * (1 - 2 * PerlinNoise(t, 0)), amplitude.y * (1 - 2 * PerlinNoise(t, 5)),
           amplitude.z * (1 - 2 * PerlinNoise(t, 10))};
 }
@@ -37,8 +34,9 @@ glm::vec3 WanderAround::MovementNoiseVector() const { return Noise(TranslateAmpl
 glm::vec3 WanderAround::RotationNoiseVector() const { return Noise(RotateAmplitude); }
 
 void WanderAround::SetUp() {
-  Host* host = Host::Current();
-  Offset = host != nullptr ? host->Random().Range(0.0f, 1.0f) * 1000 : 0.0f;
+  gameClock = Manager().FindService<IClock>();
+  IRandomSource* random = Manager().FindService<IRandomSource>();
+  Offset = random != nullptr ? random->Range(0.0f, 1.0f) * 1000 : 0.0f;
   startPosition = transform().LocalPosition() - MovementNoiseVector();
   startAngles = transform().LocalEulerAngles() - RotationNoiseVector();
   lastPosition = startPosition;

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/time/IClock.h"
 
 namespace mg {
 
@@ -47,6 +48,7 @@ class WanderAround : public Component {
   glm::vec3 startAngles{0};
   glm::vec3 lastAnlges{0};
   float Offset = 0;
+  const IClock* gameClock = nullptr;  // the scene host's, found once at set-up
 };
 
 }  // namespace mg

@@ -56,6 +56,7 @@
 #include "platform/async/Timers.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/random/IRandomSource.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/external/UrlOpener.h"
 #include "platform/storage/IFileStorage.h"
@@ -159,6 +160,7 @@ void AppContext::BindPlatformSpecificStuff() {
   if (host_.scenes) injector_.Bind<SceneManager>().CrossContext().ToValue(*host_.scenes);
   if (host_.storage) injector_.Bind<IFileStorage>().CrossContext().ToValue(*host_.storage);
   if (host_.preferences) injector_.Bind<PreferencesStore>().CrossContext().ToValue(*host_.preferences);
+  if (host_.random) injector_.Bind<IRandomSource>().CrossContext().ToValue(*host_.random);
   injector_.Bind<IReachabilityVerifier>().CrossContext().ToSingle<DesktopReachabilityVerifier>();
   if (host_.host) injector_.Bind<Input>().CrossContext().ToValue(host_.host->GetInput());
   // One platform object for the store page, the review request and the analytics keys.

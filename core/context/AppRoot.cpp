@@ -13,7 +13,7 @@ bool applicationQuitCalled = false;
 }  // namespace
 
 AppRoot::AppRoot(HostServices host, AppComposition composition)
-    : CoroutinerContextView(*host.routines), host_(host), composition_(std::move(composition)) {}
+    : CoroutinerContextView(*host.routines, *host.dispatcher), host_(host), composition_(std::move(composition)) {}
 
 AppRoot::~AppRoot() { UnmapContext(); }
 

@@ -24,7 +24,8 @@ class ICoroutineProvider {
   virtual void StopAction(UpdateActionId id) = 0;
 };
 
-/// Work handed to the main thread from any thread; it starts in the root's next update pass.
+/// Work handed to the main thread from any thread; it runs in the host's next pass over
+/// posted work (early in the frame, or right after the update actions), while the root lives.
 class IMainThreadDispatcher {
  public:
   virtual ~IMainThreadDispatcher() = default;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 Tween AlphaTo(CanvasGroup& cg, float end, float duration) {
   Handle<CanvasGroup> group(cg);
-  return CurrentTweens()
+  return TweenEngineOf(cg.gameObject())
       .To<float>([group] { return group ? group->Alpha() : 0.0f; },
                  [group](const float& alpha) {
                    if (group) group->SetAlpha(alpha);
@@ -23,9 +24,9 @@ Tween AlphaTo(CanvasGroup& cg, float end, float duration) {
 
 }  // namespace
 
-TweenEngine& CurrentTweens() {
-  TweenEngine* engine = TweenEngine::Current();
-  if (engine == nullptr) throw std::logic_error("no tween engine is running");
+TweenEngine& TweenEngineOf(const GameObject& object) {
+  TweenEngine* engine = object.Manager().FindService<TweenEngine>();
+  if (engine == nullptr) throw std::logic_error("the object's scenes have no tween engine");
   return *engine;
 }
 
@@ -48,13 +49,13 @@ Tween FadeOut(CanvasGroup& cg, float duration) {
 }
 
 Tween DoPunch(GameObject& g, float size, float duration) {
-  Tween tween = CurrentTweens().Scale(g.transform(), glm::vec3(size, size, 0), duration);
+  Tween tween = TweenEngineOf(g).Scale(g.transform(), glm::vec3(size, size, 0), duration);
   tween.SetLoops(2, LoopType::Yoyo);
   return tween;
 }
 
 Tween Punch(Transform& transform, float scale, float size, float duration) {
-  TweenEngine& engine = CurrentTweens();
+  TweenEngine& engine = TweenEngineOf(transform.gameObject());
   engine.KillTweensOf(transform);
   transform.SetLocalScale(glm::vec3(scale));
   return engine.PunchScale(transform, glm::vec3(size), duration, 1, 1);

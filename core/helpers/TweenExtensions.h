@@ -1,5 +1,5 @@
 #pragma once
-// Fades of canvas groups and scale pops, on the current tween engine (the host's).
+// Fades of canvas groups and scale pops, on the tween engine of the object's scenes.
 // Each returns the tween it starts, so a caller may add to it or replace its callbacks.
 #include "platform/tween/Tween.h"
 
@@ -12,9 +12,9 @@ class TweenEngine;
 
 namespace mg::Extensions {
 
-/// The engine the helpers below use: the most recent one alive. Throws std::logic_error
-/// when there is none.
-TweenEngine& CurrentTweens();
+/// The engine the helpers below use: the one the object's scene manager provides. Throws
+/// std::logic_error when it provides none.
+TweenEngine& TweenEngineOf(const GameObject& object);
 
 /// Activates the group's object, sets its alpha to 0 and tweens it to 1 over `duration` seconds.
 Tween FadeIn(CanvasGroup& cg, float duration);

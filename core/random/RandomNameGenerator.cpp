@@ -6,14 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/random/RandomSource.h"
-
 namespace mg {
 
-RandomNameGenerator::RandomNameGenerator(std::string fileName)
-    : RandomNameGenerator(std::move(fileName), &RandomNameGenerator::LoadResourceText) {}
+RandomNameGenerator::RandomNameGenerator(std::string fileName, IRandomSource& source)
+    : RandomNameGenerator(std::move(fileName), &RandomNameGenerator::LoadResourceText, source) {}
 
-RandomNameGenerator::RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource* source)
+RandomNameGenerator::RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource& source)
     : fileName_(std::move(fileName)), loader_(std::move(loader)), source_(source) {}
 
 std::optional<std::string> RandomNameGenerator::LoadResourceText(const std::string& name) {
@@ -45,8 +43,7 @@ std::string RandomNameGenerator::Generate() {
     start = end + 1;
   }
   if (lines.empty()) throw std::runtime_error("text resource \"" + fileName_ + "\" has no line");
-  IRandomSource& source = source_ ? *source_ : SharedRandomSource();
-  return lines[std::size_t(source.Range(0, int(lines.size())))];
+  return lines[std::size_t(source_.Range(0, int(lines.size())))];
 }
 
 }  // namespace mg

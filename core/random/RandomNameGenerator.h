@@ -14,10 +14,10 @@ class RandomNameGenerator {
   using TextLoader = std::function<std::optional<std::string>(const std::string& name)>;
 
   /// Lines of the resource `fileName` under the resources folder (".txt" added
-  /// when the bare name is not there).
-  explicit RandomNameGenerator(std::string fileName);
-  /// The same with another loader and source (tests, other resource roots).
-  RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource* source = nullptr);
+  /// when the bare name is not there), picked with `source` (which must outlive this).
+  RandomNameGenerator(std::string fileName, IRandomSource& source);
+  /// The same with another loader (tests, other resource roots).
+  RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource& source);
 
   /// A random line of the text split at "\n" without empty pieces (a line keeps a
   /// "\r" before its break). Throws std::runtime_error for a missing resource or
@@ -30,7 +30,7 @@ class RandomNameGenerator {
  private:
   std::string fileName_;
   TextLoader loader_;
-  IRandomSource* source_;
+  IRandomSource& source_;
 };
 
 }  // namespace mg

@@ -3,8 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "platform/host/Host.h"
+#include "platform/async/RoutineRunner.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Text.h"
@@ -51,21 +52,21 @@ void FadingSplashView::Awake() {
 void FadingSplashView::OnDisable() { StopLoadingTextAnimation(); }
 
 bool FadingSplashView::IsAnimatingText() const {
-  Host* host = Host::Current();
-  return host != nullptr && textRoutine_ && host->Routines().IsRunning(textRoutine_);
+  const RoutineRunner* routines = Manager().FindService<RoutineRunner>();
+  return routines != nullptr && textRoutine_ && routines->IsRunning(textRoutine_);
 }
 
 void FadingSplashView::StartLoadingTextAnimation() {
   StopLoadingTextAnimation();
-  Host* host = Host::Current();
+  RoutineRunner* routines = Manager().FindService<RoutineRunner>();
   // A routine needs an active object: an inactive view has nothing to animate.
-  if (host == nullptr || !gameObject().ActiveInHierarchy()) return;
-  textRoutine_ = host->Routines().Start(GetLifetime().Watch(), AnimateLoadingText(loadingText));
+  if (routines == nullptr || !gameObject().ActiveInHierarchy()) return;
+  textRoutine_ = routines->Start(GetLifetime().Watch(), AnimateLoadingText(loadingText));
 }
 
 void FadingSplashView::StopLoadingTextAnimation() {
   if (!textRoutine_) return;
-  if (Host* host = Host::Current()) host->Routines().Stop(textRoutine_);
+  if (RoutineRunner* routines = Manager().FindService<RoutineRunner>()) routines->Stop(textRoutine_);
   textRoutine_ = {};
 }
 
@@ -86,13 +87,13 @@ void FadingSplashView::Show(std::function<void()> onComplete, float duration) {
   if (group != nullptr) group->SetBlocksRaycasts(true);
   gameObject().SetActive(true);
   StartLoadingTextAnimation();
-  Host* host = Host::Current();
-  if (group == nullptr || host == nullptr) {
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
+  if (group == nullptr || tweens == nullptr) {
     if (onComplete) onComplete();
     return;
   }
   group->SetAlpha(0);
-  currentTween = FadeGroup(host->Tweens(), *group, 1, duration).SetLink(*this).OnComplete([onComplete = std::move(onComplete)] {
+  currentTween = FadeGroup(*tweens, *group, 1, duration).SetLink(*this).OnComplete([onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
   });
 }
@@ -100,18 +101,18 @@ void FadingSplashView::Show(std::function<void()> onComplete, float duration) {
 void FadingSplashView::Remove(std::function<void()> onComplete, float duration) {
   KillCurrentTween();
   CanvasGroup* group = cg.Get();
-  Host* host = Host::Current();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   auto finish = [this, onComplete = std::move(onComplete)] {
     gameObject().SetActive(false);
     if (onComplete) onComplete();
   };
-  if (group == nullptr || host == nullptr) {
+  if (group == nullptr || tweens == nullptr) {
     finish();
     return;
   }
   group->SetAlpha(1);
   group->SetBlocksRaycasts(false);
-  currentTween = FadeGroup(host->Tweens(), *group, 0, duration).SetLink(*this).OnComplete(std::move(finish));
+  currentTween = FadeGroup(*tweens, *group, 0, duration).SetLink(*this).OnComplete(std::move(finish));
 }
 
 }  // namespace mg

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Host.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/text/CsFormat.h"
 #include "platform/tween/TweenEngine.h"
@@ -58,14 +58,13 @@ void LoadingIndicator::OnProgressChanged(LoadingStageType stage, int percents) {
   if (slider == nullptr) return;
   // A newer report replaces the move still under way instead of racing it.
   if (currentTween_.IsActive() && !currentTween_.IsComplete()) currentTween_.Kill();
-  Host* host = Host::Current();
-  if (host == nullptr) {
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
+  if (tweens == nullptr) {
     slider->SetValue(target);
     return;
   }
   Handle<Slider> handle = progress;
-  currentTween_ = host->Tweens()
-                      .To<float>([handle] { return handle ? handle->Value() : 0.0f; },
+  currentTween_ = tweens->To<float>([handle] { return handle ? handle->Value() : 0.0f; },
                                  [handle](const float& now) {
                                    if (handle) handle->SetValue(now);
                                  },

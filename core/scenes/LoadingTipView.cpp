@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/di/Injector.h"
-#include "platform/host/Host.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/UiFields.h"
@@ -37,13 +37,12 @@ void LoadingTipView::ShowTip(std::string tip) {
   Text* text = text_.Get();
   if (text == nullptr) return;
   text->SetText(tip_);
-  Host* host = Host::Current();
-  if (host == nullptr) return;
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
+  if (tweens == nullptr) return;
   const float alpha = text->GetColor().a;
   text->SetColor(text->GetColor().WithAlpha(0));
   Handle<Text> handle = text_;
-  host->Tweens()
-      .To<float>([handle] { return handle ? handle->GetColor().a : 0.0f; },
+  tweens->To<float>([handle] { return handle ? handle->GetColor().a : 0.0f; },
                  [handle](const float& now) {
                    if (handle) handle->SetColor(handle->GetColor().WithAlpha(now));
                  },

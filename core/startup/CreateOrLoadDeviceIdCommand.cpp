@@ -15,8 +15,8 @@ bool IsBlank(std::string_view text) {
 }
 }  // namespace
 
-std::string CreateOrLoadDeviceIdCommand::NewDeviceId() {
-  std::string id = Guid::NewGuid().ToString();
+std::string CreateOrLoadDeviceIdCommand::NewDeviceId(IRandomSource& random) {
+  std::string id = Guid::NewGuid(random).ToString();
   id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
   return id.substr(0, 2) + "-" + id.substr(2);
 }
@@ -24,7 +24,7 @@ std::string CreateOrLoadDeviceIdCommand::NewDeviceId() {
 void CreateOrLoadDeviceIdCommand::Execute() {
   std::string id = Preferences->GetString("device::resettable_id");
   if (IsBlank(id) || id.front() == '!') {
-    id = NewDeviceId();
+    id = NewDeviceId(*Random);
     Preferences->SetString("device::resettable_id", id);
     Preferences->Save();
   }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/startup/ResettableDeviceId.h"
+#include "platform/random/IRandomSource.h"
 #include "platform/signals/Command.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -12,12 +13,13 @@ namespace mg {
 class CreateOrLoadDeviceIdCommand : public Command {
   Inject<ResettableDeviceId> DeviceId;
   Inject<PreferencesStore> Preferences;
-  MG_INJECT(DeviceId, Preferences)
+  Inject<IRandomSource> Random;
+  MG_INJECT(DeviceId, Preferences, Random)
 
  public:
   void Execute() override;
   /// A new id: a GUID's 32 hex digits with "-" after the second.
-  static std::string NewDeviceId();
+  static std::string NewDeviceId(IRandomSource& random);
 };
 
 }  // namespace mg

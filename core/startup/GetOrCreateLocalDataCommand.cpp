@@ -10,7 +10,7 @@ void GetOrCreateLocalDataCommand::Execute() {
     Data->LocalPlayerGuid = Preferences->GetString("local:guid");
   } else {
     Session->FirstLogin = true;
-    Data->LocalPlayerGuid = Guid::NewGuid().ToString();
+    Data->LocalPlayerGuid = Guid::NewGuid(*Random).ToString();
     Preferences->SetString("local:guid", Data->LocalPlayerGuid);
     Preferences->Save();
   }

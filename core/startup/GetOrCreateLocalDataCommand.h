@@ -1,6 +1,7 @@
 #pragma once
 #include "core/startup/LocallySavedData.h"
 #include "core/startup/SessionData.h"
+#include "platform/random/IRandomSource.h"
 #include "platform/signals/Command.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -11,7 +12,8 @@ class GetOrCreateLocalDataCommand : public Command {
   Inject<LocallySavedData> Data;
   Inject<SessionData> Session;
   Inject<PreferencesStore> Preferences;
-  MG_INJECT(Data, Session, Preferences)
+  Inject<IRandomSource> Random;
+  MG_INJECT(Data, Session, Preferences, Random)
 
  public:
   void Execute() override;

@@ -4,6 +4,7 @@
 
 #include "core/windows/CanvasGroupFade.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/UiFields.h"
@@ -16,7 +17,7 @@ void BumpCrossFader::Awake() {
 }
 
 void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
-  TweenEngine* tweens = TweenEngine::Current();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;
@@ -32,7 +33,7 @@ void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
 
 void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
   if (IsDestroyed()) return;
-  TweenEngine* tweens = TweenEngine::Current();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   CanvasGroup* group = cg.Get();
   if (tweens == nullptr) {
     if (onFinished) onFinished();

@@ -1,14 +1,14 @@
 #include "core/windows/CancelButtonHandler.h"
 
 #include "core/windows/ExitWindow.h"
-#include "platform/host/Host.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace mg {
 
 void CancelButtonHandler::ViewStart() {
   if (input_ == nullptr) {
-    if (Host* host = Host::Current()) input_ = &host->GetInput();
+    input_ = Manager().FindService<Input>();
   }
   GameStarted->AddListener(*this, &CancelButtonHandler::OnGameStarted);
 }

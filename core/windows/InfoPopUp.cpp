@@ -16,7 +16,7 @@ void InfoPopUp::Prepare() {
     return;
   }
   if (mg::Text* label = text.Get()) label->SetText(Options->Text);
-  if (TweenEngine* tweens = TweenEngine::Current()) {
+  if (TweenEngine* tweens = Manager().FindService<TweenEngine>()) {
     tweens->DelayedCall(lifetime, [this] { Close(); }, true).SetLink(*this);
   }
 }

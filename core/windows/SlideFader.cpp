@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"
 
@@ -17,7 +18,7 @@ Tween LocalMoveAxis(TweenEngine& tweens, Transform& transform, int axis, float v
 void SlideFader::Awake() { delta = invert ? -Direction() * delta : Direction() * delta; }
 
 void SlideFader::FadeIn(std::function<void()> onFinished) {
-  TweenEngine* tweens = TweenEngine::Current();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;
@@ -30,7 +31,7 @@ void SlideFader::FadeIn(std::function<void()> onFinished) {
 }
 
 void SlideFader::FadeOut(std::function<void()> onFinished) {
-  TweenEngine* tweens = TweenEngine::Current();
+  TweenEngine* tweens = Manager().FindService<TweenEngine>();
   if (tweens == nullptr) {
     if (onFinished) onFinished();
     return;

@@ -1,6 +1,7 @@
 #include "platform/async/MainThreadDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -45,21 +46,21 @@ std::size_t MainInbox::Size() const {
 }  // namespace detail
 
 namespace {
-thread_local MainThreadDispatcher* t_current = nullptr;
+thread_local MainThreadTarget t_current;
 }
+
+MainThreadTarget MainThreadTarget::Current() { return t_current; }
 
 MainThreadDispatcher::MainThreadDispatcher()
     : inbox_(std::make_shared<detail::MainInbox>()), mainThread_(std::this_thread::get_id()) {
   previous_ = t_current;
-  t_current = this;
+  t_current = Target();
 }
 
 MainThreadDispatcher::~MainThreadDispatcher() {
   inbox_->Close();
-  if (t_current == this) t_current = previous_;
+  if (t_current == Target()) t_current = std::exchange(previous_, {});
 }
-
-MainThreadDispatcher* MainThreadDispatcher::Current() { return t_current; }
 
 UpdateActionId MainThreadDispatcher::Add(std::vector<Entry>& list, LifetimeWatch owner,
                                          std::function<void()> action) {

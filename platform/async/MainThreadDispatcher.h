@@ -39,6 +39,12 @@ class MainInbox {
 class MainThreadTarget {
  public:
   MainThreadTarget() = default;
+  /// The target of the calling thread's dispatcher, or an empty one on a thread without one
+  /// (workers): where a task awaited on this thread resumes. Each dispatcher sets it for the
+  /// thread that makes it (the host's, at start) and puts the previous one back when it goes;
+  /// it is the async module's only per-thread state, and nothing else reaches a dispatcher
+  /// through it.
+  static MainThreadTarget Current();
   /// Queues `job` for the main thread; false when there is no dispatcher any more.
   bool Post(std::function<void()> job) const { return inbox_ && inbox_->Post(std::move(job)); }
   explicit operator bool() const { return inbox_ != nullptr; }
@@ -64,9 +70,6 @@ class MainThreadDispatcher {
   ~MainThreadDispatcher();
   MainThreadDispatcher(const MainThreadDispatcher&) = delete;
   MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
-
-  /// The dispatcher of the calling thread, or null on a thread that has none (workers).
-  static MainThreadDispatcher* Current();
 
   /// Adds an action run every RunUpdate(), after the ones added before; dropped when `owner` ends.
   UpdateActionId AddUpdate(LifetimeWatch owner, std::function<void()> action);
@@ -108,7 +111,7 @@ class MainThreadDispatcher {
   std::vector<Entry> lateUpdates_;
   std::uint64_t nextId_ = 1;
   std::thread::id mainThread_;
-  MainThreadDispatcher* previous_ = nullptr;
+  MainThreadTarget previous_;
 };
 
 }  // namespace mg

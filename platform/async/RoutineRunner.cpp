@@ -170,6 +170,12 @@ std::size_t RoutineRunner::Count() const {
                                                 [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
+std::size_t RoutineRunner::Count(const LifetimeWatch& owner) const {
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.handle && !e.stopped && e.owner.SameOwner(owner);
+  }));
+}
+
 void RoutineRunner::RunRoutines() {
   ++passDepth_;
   const std::size_t count = entries_.size();

@@ -40,6 +40,8 @@ class RoutineRunner {
   bool IsRunning(RoutineHandle handle) const;
   /// Routines that have not ended.
   std::size_t Count() const;
+  /// Routines of `owner` that have not ended.
+  std::size_t Count(const LifetimeWatch& owner) const;
 
   /// Resumes every routine whose wait is over; routines started meanwhile wait for the next pass.
   void RunRoutines();

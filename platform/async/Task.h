@@ -50,12 +50,6 @@ class TaskCompletionSource;
 
 namespace detail {
 
-/// The posting target of the calling thread: its dispatcher's queue, or none on a worker.
-inline MainThreadTarget CurrentTarget() {
-  MainThreadDispatcher* current = MainThreadDispatcher::Current();
-  return current ? current->Target() : MainThreadTarget();
-}
-
 /// Resumes a suspended coroutine once; a coroutine whose resumer is dropped unused is
 /// destroyed, so a job that can never run frees the frame waiting on it.
 class Resumer {
@@ -237,7 +231,7 @@ struct TaskAwaiter {
   bool await_ready() const noexcept { return state->IsCompleted(); }
   bool await_suspend(std::coroutine_handle<> handle) {
     Resumer resumer(handle);
-    if (state->OnComplete(resumer, CurrentTarget())) return true;
+    if (state->OnComplete(resumer, MainThreadTarget::Current())) return true;
     resumer.Release();  // finished meanwhile: go on inline
     return false;
   }

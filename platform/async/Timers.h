@@ -49,6 +49,8 @@ class Timers {
   void Check();
   /// Timers waiting to fire.
   std::size_t Pending() const;
+  /// The clock the timers count on.
+  const IClock& Clock() const { return clock_; }
 
  private:
   struct Entry {

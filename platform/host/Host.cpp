@@ -18,11 +18,6 @@
 namespace mg {
 namespace {
 
-Host*& CurrentHost() {
-  static Host* host = nullptr;
-  return host;
-}
-
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
@@ -41,6 +36,7 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
     ownClock_ = std::make_unique<RealClock>();
   }
   if (!clock_) clock_ = ownClock_.get();
+  random_ = options_.seed ? std::make_shared<RandomSource>(*options_.seed) : std::make_shared<RandomSource>();
   routines_ = std::make_unique<RoutineRunner>(*clock_);
   timers_ = std::make_unique<Timers>(*clock_);
   workers_ = std::make_unique<ThreadPool>(static_cast<std::size_t>(std::max(1, options_.workers)), "worker");
@@ -49,13 +45,10 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   RegisterPhysicsComponents();
   RegisterWorldComponents();
   physics_ = std::make_unique<Physics>(*scenes_);
-  tweens_ = std::make_unique<TweenEngine>();
+  tweens_ = std::make_unique<TweenEngine>(*timers_, random_);
   ui_ = std::make_shared<UiSystem>(*scenes_);
   ui_->SetScreenSize(options_.size);
   gestures_.SetUiHitTester(ui_);
-
-  random_ = options_.seed ? std::make_shared<RandomSource>(*options_.seed) : std::make_shared<RandomSource>();
-  SetSharedRandomSource(random_);
 
   renderer_ = backend_->OpenRenderer(options_);
   events_ = backend_->OpenEventPump(options_, input_);
@@ -67,9 +60,7 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
 
   sounds_ = std::make_shared<SoundBank>(Resources::Root());
   audio_ = backend_->OpenAudio(sounds_, options_.headless);
-
-  previous_ = CurrentHost();
-  CurrentHost() = this;
+  ProvideSceneServices();
 }
 
 Host::~Host() {
@@ -85,10 +76,24 @@ Host::~Host() {
   renderer_.reset();
   events_.reset();
   backend_.reset();
-  if (CurrentHost() == this) CurrentHost() = previous_;
 }
 
-Host* Host::Current() { return CurrentHost(); }
+void Host::ProvideSceneServices() {
+  SceneManager& scenes = *scenes_;
+  scenes.ProvideService(*this);
+  scenes.ProvideService<IClock>(*clock_);
+  scenes.ProvideService(dispatcher_);
+  scenes.ProvideService(*routines_);
+  scenes.ProvideService(*timers_);
+  scenes.ProvideService(*workers_);
+  scenes.ProvideService(*tweens_);
+  scenes.ProvideService(*physics_);
+  scenes.ProvideService(*ui_);
+  scenes.ProvideService(input_);
+  scenes.ProvideService(gestures_);
+  scenes.ProvideService<IAudio>(*audio_);
+  scenes.ProvideService<IRandomSource>(*random_);
+}
 
 void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass) {
   drawPasses_.push_back({std::move(owner), std::move(pass)});
@@ -184,6 +189,7 @@ void Host::DestroyScenes() {
   ui_ = std::make_shared<UiSystem>(*scenes_);
   ui_->SetScreenSize(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
   gestures_.SetUiHitTester(ui_);
+  ProvideSceneServices();
   InstallWorld(renderer_->Size().x > 0 ? renderer_->Size() : options_.size);
 }
 

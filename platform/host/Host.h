@@ -2,11 +2,15 @@
 // The engine host: owns the per-process services (clock, dispatcher, routines,
 // timers, workers, scenes, input, audio, renderer) and runs one frame at a time in
 // a fixed order:
-//   input (the UI's pointer events, then gestures), posted main-thread work and due timers, component updates
-//   and then the root's update actions and queue, routines, tweens, late updates,
-//   audio, drawing, end of frame (deferred destruction, scene-load steps).
+//   input (the UI's pointer events, then gestures), due timers (delayed calls among them)
+//   and then posted main-thread work, component updates and then the dispatcher's update
+//   actions (the root's among them) and queue, routines, tweens, late updates and the
+//   dispatcher's late actions, audio, drawing, end of frame (deferred destruction,
+//   scene-load steps). Everything that runs later goes through these: the dispatcher,
+//   the routines and the timers.
 // Headless hosts run on the stepped clock, so a whole run plays as fast as the
-// machine allows and repeats exactly.
+// machine allows and repeats exactly. Scene objects reach these services through
+// their scene manager (SceneManager::FindService()), never through a global.
 // What the machine provides (the window or the headless target, its events, the sound
 // device, screenshots) comes from the backend the composition hands in.
 #include <functional>
@@ -47,9 +51,6 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  /// The host of this process (the last one made), for code that cannot be handed one.
-  static Host* Current();
-
   /// Runs one frame.
   void RunFrame();
   /// Runs frames until a quit is requested or `frames` frames have run; returns how many ran.
@@ -89,6 +90,8 @@ class Host {
     LifetimeWatch owner;
     std::function<void(Renderer&)> draw;
   };
+  /// Hands the scene manager the services its objects reach through it.
+  void ProvideSceneServices();
   void DrawInto(Renderer& renderer);
   void PaceFrame();
   /// Gives the current scene manager's world the clock and the screen size.
@@ -117,7 +120,6 @@ class Host {
   std::vector<Pass> drawPasses_;
   bool quitRequested_ = false;
   double nextFrameDue_ = 0;
-  Host* previous_ = nullptr;
 };
 
 }  // namespace mg

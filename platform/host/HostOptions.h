@@ -15,7 +15,7 @@ struct HostOptions {
   std::string title = "Mergeguard";
   /// Designer data; empty keeps the folder the build came from.
   std::string resourcesDir;
-  /// Seeds the shared random source so a run can be replayed.
+  /// Seeds the host's random source (the game's one) so a run can be replayed.
   std::optional<uint64_t> seed;
   /// Worker threads for background work (at least one).
   int workers = 2;

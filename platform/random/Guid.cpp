@@ -1,6 +1,5 @@
 #include "platform/random/Guid.h"
 
-#include "platform/random/RandomSource.h"
 #include "platform/text/Hex.h"
 
 namespace mg {
@@ -43,7 +42,5 @@ Guid Guid::NewGuid(IRandomSource& source) {
   guid.Bytes[8] = std::uint8_t((guid.Bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   return guid;
 }
-
-Guid Guid::NewGuid() { return NewGuid(SharedRandomSource()); }
 
 }  // namespace mg

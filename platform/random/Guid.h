@@ -20,8 +20,6 @@ struct Guid {
   static std::optional<Guid> Parse(std::string_view text);
   /// A version 4 identifier: 122 random bits from `source`.
   static Guid NewGuid(IRandomSource& source);
-  /// A version 4 identifier from the process-wide source.
-  static Guid NewGuid();
 
   friend bool operator==(const Guid&, const Guid&) = default;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// A seeded generator object (64-bit Mersenne Twister); the draws are computed by
-// our own code, so a seed gives the same sequence with any standard library.
+// A seeded generator object (SplitMix64: small, fast and statistically sound for a
+// game's draws); everything is computed by our own code, so a seed gives the same
+// sequence on every machine and standard library.
 #include <cstdint>
-#include <random>
 
 #include "platform/random/IRandomGenerator.h"
 
@@ -17,22 +17,34 @@ class RandomGenerator final : public IRandomGenerator {
   int Next(int min, int max) override;
   double NextDouble() override;
   /// 64 raw bits.
-  std::uint64_t NextUInt64() { return engine_(); }
+  std::uint64_t NextUInt64() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
 
  private:
-  std::mt19937_64 engine_;
+  std::uint64_t state_;
 };
 
 /// Uniform in [0, bound) from a 64-bit bit source, without modulo bias; 0 for bound 0.
 template <typename Bits>
 std::uint64_t UniformBelow(Bits&& next, std::uint64_t bound) {
   if (bound == 0) return 0;
-  const std::uint64_t limit = ~std::uint64_t(0) - (~std::uint64_t(0) % bound);  // multiple of bound
-  std::uint64_t r;
-  do {
-    r = next();
-  } while (r >= limit);
-  return r % bound;
+  // Lemire's multiply-and-shift: the high half of bits x bound, rejecting the few low
+  // halves that would bias it. The game draws in hot loops (waves, paths), and this
+  // needs a division only on the rare rejection path.
+  unsigned __int128 product = static_cast<unsigned __int128>(next()) * bound;
+  auto low = static_cast<std::uint64_t>(product);
+  if (low < bound) {
+    const std::uint64_t threshold = (0 - bound) % bound;
+    while (low < threshold) {
+      product = static_cast<unsigned __int128>(next()) * bound;
+      low = static_cast<std::uint64_t>(product);
+    }
+  }
+  return static_cast<std::uint64_t>(product >> 64);
 }
 
 }  // namespace mg

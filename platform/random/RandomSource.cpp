@@ -1,6 +1,5 @@
 #include "platform/random/RandomSource.h"
 
-#include <atomic>
 #include <random>
 
 namespace mg {
@@ -45,27 +44,6 @@ float RandomSource::Range(float min, float max) {
 
 std::unique_ptr<IRandomGenerator> RandomSource::NewGenerator() {
   return std::make_unique<RandomGenerator>(NextUInt64());
-}
-
-namespace {
-std::atomic<std::shared_ptr<IRandomSource>>& SharedSlot() {
-  static std::atomic<std::shared_ptr<IRandomSource>> slot{std::make_shared<RandomSource>()};
-  return slot;
-}
-}  // namespace
-
-std::shared_ptr<IRandomSource> SharedRandomSourcePtr() { return SharedSlot().load(); }
-
-IRandomSource& SharedRandomSource() {
-  // Keeps the current source alive for the calling thread's use even if another
-  // is installed meanwhile.
-  thread_local std::shared_ptr<IRandomSource> held;
-  held = SharedSlot().load();
-  return *held;
-}
-
-void SetSharedRandomSource(std::shared_ptr<IRandomSource> source) {
-  SharedSlot().store(source ? std::move(source) : std::make_shared<RandomSource>());
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 #pragma once
 // The game's random source. Seeded (the command line's --seed) it replays a run;
-// unseeded it takes its seed from the system's entropy.
+// unseeded it takes its seed from the system's entropy. The host makes the one the game
+// draws from and hands it out (injection, scene services); there is no process-wide one.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,15 +32,5 @@ class RandomSource final : public IRandomSource {
   std::mutex mutex_;
   RandomGenerator engine_;
 };
-
-/// The process-wide source behind functions that take none; an unseeded
-/// RandomSource until the app installs its own. The reference stays valid until
-/// this thread calls again; hold SharedRandomSourcePtr() to keep one longer.
-IRandomSource& SharedRandomSource();
-/// Installs the process-wide source (at start-up, from --seed); null restores an
-/// unseeded one. Sources handed out earlier stay valid while their users hold them.
-void SetSharedRandomSource(std::shared_ptr<IRandomSource> source);
-/// The process-wide source as a shared handle, for the injection container.
-std::shared_ptr<IRandomSource> SharedRandomSourcePtr();
 
 }  // namespace mg

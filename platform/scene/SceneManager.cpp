@@ -11,11 +11,6 @@
 namespace mg {
 namespace {
 
-std::vector<SceneManager*>& Managers() {
-  static std::vector<SceneManager*> managers;
-  return managers;
-}
-
 template <typename Callback>
 void Guarded(Callback&& callback, const std::string& context) {
   try {
@@ -31,7 +26,6 @@ void Guarded(Callback&& callback, const std::string& context) {
 
 SceneManager::SceneManager() : persistent_(new Scene(*this, "DontDestroyOnLoad", 0)) {
   persistent_->live_ = true;
-  Managers().push_back(this);
 }
 
 SceneManager::~SceneManager() {
@@ -52,13 +46,6 @@ SceneManager::~SceneManager() {
   building_.clear();
   scenes_.clear();
   persistent_.reset();
-  auto& managers = Managers();
-  managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
-}
-
-SceneManager* SceneManager::Current() {
-  auto& managers = Managers();
-  return managers.empty() ? nullptr : managers.back();
 }
 
 // ---- Scenes -------------------------------------------------------------------------
@@ -347,7 +334,7 @@ void SceneManager::StepOperations() {
   Operation& head = operations_.front();
   ++head.done;
   if (head.done < head.steps) {
-    head.op->progress_ = static_cast<float>(head.done) / static_cast<float>(head.steps);
+    head.op->SetProgress(static_cast<float>(head.done) / static_cast<float>(head.steps));
     return;
   }
   Operation operation = std::move(head);

@@ -25,7 +25,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/scene/AsyncOperation.h"
+#include "platform/async/AsyncOperation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -45,9 +45,6 @@ class SceneManager {
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
-
-  /// The most recently made manager still alive, or nullptr.
-  static SceneManager* Current();
 
   // Scenes.
   /// Registers how to build the scene called name (replacing an earlier builder).
@@ -156,7 +153,15 @@ class SceneManager {
     }
     return *static_cast<T*>(slot.get());
   }
-  /// The T made by Service<T>(), or nullptr when none was asked for yet.
+  /// Makes `service`, owned elsewhere, the one T of this manager: the host hands in its
+  /// services (clock, routines, timers, tweens, UI, input, random source...) this way, so
+  /// objects reach them through their scene and never through a global. It replaces an
+  /// earlier T and must outlive this manager's objects.
+  template <typename T>
+  void ProvideService(T& service) {
+    services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
+  }
+  /// The T provided or made by Service<T>(), or nullptr when there is none yet.
   template <typename T>
   T* FindService() const {
     auto found = services_.find(std::type_index(typeid(T)));

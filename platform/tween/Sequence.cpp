@@ -39,6 +39,7 @@ bool SequenceCore::Add(double at, const std::shared_ptr<TweenCore>& tween) {
   }
   tween->nested = true;
   tween->parent = weak_from_this();
+  tween->Reschedule();  // from now on the sequence's timeline plays it
   Item item;
   item.start = std::max(at, 0.0);
   item.span = tween->delay + tween->FullDuration();

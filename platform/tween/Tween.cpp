@@ -54,7 +54,10 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (auto* core = Settable()) core->delay = std::max(0.0f, seconds);
+  if (auto* core = Settable()) {
+    core->delay = std::max(0.0f, seconds);
+    core->Reschedule();
+  }
   return *this;
 }
 
@@ -62,12 +65,16 @@ Tween& Tween::SetLoops(int loops, LoopType loopType) {
   if (auto* core = Settable()) {
     core->loops = loops < 0 ? -1 : std::max(loops, 1);
     core->loopType = loopType;
+    core->Reschedule();
   }
   return *this;
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
-  if (auto* core = Settable()) core->ignoreTimeScale = ignore;
+  if (auto* core = Settable()) {
+    core->ignoreTimeScale = ignore;
+    core->Reschedule();
+  }
   return *this;
 }
 
@@ -158,15 +165,24 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
-  if (auto target = ControlTarget()) target->paused = true;
+  if (auto target = ControlTarget()) {
+    target->paused = true;
+    target->Reschedule();
+  }
 }
 
 void Tween::Play() {
-  if (auto target = ControlTarget()) target->paused = false;
+  if (auto target = ControlTarget()) {
+    target->paused = false;
+    target->Reschedule();
+  }
 }
 
 void Tween::TogglePause() {
-  if (auto target = ControlTarget()) target->paused = !target->paused;
+  if (auto target = ControlTarget()) {
+    target->paused = !target->paused;
+    target->Reschedule();
+  }
 }
 
 void Tween::Rewind() {
@@ -177,6 +193,7 @@ void Tween::Restart() {
   if (auto target = ControlTarget()) {
     target->Rewind();
     target->paused = false;
+    target->Reschedule();
   }
 }
 

@@ -49,6 +49,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool killed = false;
   bool paused = false;
   bool nested = false;  // inside a sequence, which drives it
+  bool onTimer = false;  // ended by the host's timers rather than played by the engine
   std::weak_ptr<TweenCore> parent;
   double delayElapsed = 0;
   double elapsed = 0;  // on the own timeline, 0 .. duration × loops
@@ -73,7 +74,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   /// Stops for good; OnKill only when withCallbacks. Drops every callback.
   void Kill(bool withCallbacks);
   /// Back to the start values, paused, with the delay to play again.
-  void Rewind();
+  virtual void Rewind();
+  /// Called after a change to when the tween ends (delay, loops, time base, pause,
+  /// going into a sequence); tweens the engine plays need nothing.
+  virtual void Reschedule() {}
 
   /// Whether the tween, or one inside it, has this target.
   virtual bool HasTarget(const void* key) const { return key != nullptr && key == targetKey; }

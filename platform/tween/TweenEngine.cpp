@@ -1,17 +1,13 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/log/Log.h"
-#include "platform/random/RandomSource.h"
+#include "platform/tween/TimedCall.h"
 
 namespace mg {
 namespace {
-
-std::vector<TweenEngine*>& Engines() {
-  static std::vector<TweenEngine*> engines;
-  return engines;
-}
 
 using Vec3Getter = std::function<glm::vec3()>;
 using Vec3Setter = std::function<void(const glm::vec3&)>;
@@ -50,22 +46,14 @@ std::function<void(const float&)> AxisSetter(Vec3Getter get, Vec3Setter set, int
 
 }  // namespace
 
-TweenEngine::TweenEngine() : random_(SharedRandomSourcePtr()) { Engines().push_back(this); }
+TweenEngine::TweenEngine(Timers& timers, std::shared_ptr<IRandomSource> random)
+    : timers_(timers), random_(std::move(random)) {
+  if (!random_) throw std::invalid_argument("the tween engine needs a random source");
+}
 
 TweenEngine::~TweenEngine() {
-  auto& engines = Engines();
-  engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
   for (auto& core : active_) core->Kill(false);
   for (auto& core : pending_) core->Kill(false);
-}
-
-TweenEngine* TweenEngine::Current() {
-  auto& engines = Engines();
-  return engines.empty() ? nullptr : engines.back();
-}
-
-void TweenEngine::SetRandomSource(std::shared_ptr<IRandomSource> random) {
-  random_ = random ? std::move(random) : SharedRandomSourcePtr();
 }
 
 Tween TweenEngine::Add(std::shared_ptr<detail::TweenCore> core, float duration) {
@@ -93,6 +81,7 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
       core->Kill(false);
       continue;
     }
+    if (core->onTimer) continue;
     try {
       core->Advance(core->ignoreTimeScale ? unscaled : scaled);
     } catch (...) {
@@ -306,9 +295,13 @@ Sequence TweenEngine::CreateSequence() {
 }
 
 Tween TweenEngine::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
-  return Add(std::make_shared<detail::IntervalTweener>(), seconds)
-      .SetIgnoreTimeScale(ignoreTimeScale)
-      .OnComplete(std::move(callback));
+  auto call = std::make_shared<detail::TimedCall>(timers_);
+  call->duration = std::max(0.0f, seconds);
+  call->ignoreTimeScale = ignoreTimeScale;
+  call->onComplete = std::move(callback);
+  pending_.push_back(call);
+  call->Reschedule();
+  return Tween(std::move(call));
 }
 
 // By target.

@@ -8,6 +8,9 @@
 // advances it. A tween with no ease set uses quadratic ease-out (Ease::OutQuad);
 // punches and shakes use Linear, sequences Linear over their timeline.
 //
+// Delayed calls are timers of the host (Timers): they end in the frame's timer phase,
+// before posted work, and the engine only keeps their handles for the by-target calls.
+//
 // Every tween has a target: the transform, fade target or value it changes, or what
 // SetTarget names. When the target's owner (a transform's object, a component) is
 // destroyed, its tweens die at once without calling anything back. Transforms belong
@@ -21,6 +24,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/async/Timers.h"
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Sequence.h"
@@ -32,20 +36,16 @@ namespace mg {
 
 class TweenEngine {
  public:
-  TweenEngine();
+  /// Delayed calls wait on `timers`, which must outlive the engine; shakes draw their jolts
+  /// from `random` (the game's one source). Throws std::invalid_argument without a source.
+  TweenEngine(Timers& timers, std::shared_ptr<IRandomSource> random);
   /// Kills every tween without callbacks.
   ~TweenEngine();
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
 
-  /// The most recently made engine still alive, or nullptr.
-  static TweenEngine* Current();
-
   /// Plays one frame. Negative deltas count as 0; a call from inside a tween callback is ignored.
   void Update(float scaledDelta, float unscaledDelta);
-
-  /// Where shakes draw their jolts (default: the process-wide random source).
-  void SetRandomSource(std::shared_ptr<IRandomSource> random);
 
   // Values.
   /// Any value from what getter reads to end, written through setter each step
@@ -119,8 +119,8 @@ class TweenEngine {
   // Timing.
   /// An empty sequence to fill with Append, Join, Insert...
   Sequence CreateSequence();
-  /// Calls callback after seconds of game time (or of real time with ignoreTimeScale).
-  /// Its completion is the call, so OnComplete replaces it. Kill it to cancel.
+  /// Calls callback after seconds of game time (or of real time with ignoreTimeScale), on the
+  /// host's timers. Its completion is the call, so OnComplete replaces it. Kill it to cancel.
   Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
 
   // By target (a sequence matches when it or a tween inside it has the target). A target
@@ -168,6 +168,7 @@ class TweenEngine {
 
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;
+  Timers& timers_;
   std::shared_ptr<IRandomSource> random_;
   bool updating_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of tween: a value between a start and an end (numbers, vectors, colours),
-// rotations, jumps, punches, shakes, and plain waits.
+// rotations, jumps, punches and shakes.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -90,12 +90,6 @@ class ValueTweener : public TweenCore {
   T end_{};
   T change_{};
   bool fromApplied_ = false;
-};
-
-/// Waits its duration and does nothing else (delayed calls, intervals).
-class IntervalTweener : public TweenCore {
- protected:
-  void Render(int, double) override {}
 };
 
 /// A rotation to Euler angles or to a quaternion.

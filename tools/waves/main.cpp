@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "board/defenders/DefenderViewConfig.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomGenerator.h"
 #include "board/waves/AttackersSpawnerFactory.h"
 #include "board/waves/BossSpawner.h"
 #include "board/waves/DefaultSpawner.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
   const AttackersSpawnerConfig config = AttackersSpawnerConfig::LoadDefaults(configs);
   const DefenderViewConfig defenders = DefenderViewConfig::LoadDefaults(configs);
-  SeededBoardRandom random(seed);
+  RandomGenerator random(seed);
   AttackersSpawnerFactory factory(config, defenders, random);
   int turn = 0;
   TurnTutorial tutorial(turn, config.TutorialCfg.TutorialEndTurn);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../ScriptedBoardRandom.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomGenerator.h"
 #include "platform/log/Log.h"
 
 namespace mg::test {
@@ -32,7 +32,7 @@ Walk WalkOf(const AttackerPath& path) {
 
 TEST(AttackerPathGenerator, InvariantsOverManySeedsLengthsAndStarts) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    SeededBoardRandom random(seed);
+    RandomGenerator random(seed);
     AttackerPathGenerator generator(random);
     for (int length = 6; length <= 48; ++length) {
       for (int start = 0; start <= 6; ++start) {
@@ -64,7 +64,7 @@ TEST(AttackerPathGenerator, InvariantsOverManySeedsLengthsAndStarts) {
 }
 
 TEST(AttackerPathGenerator, ShortestWayGoesStraightDown) {
-  SeededBoardRandom random(5);
+  RandomGenerator random(5);
   AttackerPathGenerator generator(random);
   for (int start = 0; start <= 6; ++start) {
     const AttackerPath path = generator.GeneratePath({start, 6}, 6);
@@ -75,7 +75,7 @@ TEST(AttackerPathGenerator, ShortestWayGoesStraightDown) {
 
 TEST(AttackerPathGenerator, EdgeColumnsTurnInward) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    SeededBoardRandom random(seed);
+    RandomGenerator random(seed);
     AttackerPathGenerator generator(random);
     EXPECT_EQ(generator.GeneratePath({0, 6}, 20).Sections[1].dir, Dir::Right);
     EXPECT_EQ(generator.GeneratePath({6, 6}, 20).Sections[1].dir, Dir::Left);
@@ -105,7 +105,7 @@ TEST(AttackerPathGenerator, StepsCutFromTheLastStretchAreLost) {
 }
 
 TEST(AttackerPathGenerator, LengthsOutsideTheFieldAreCutWithAnError) {
-  SeededBoardRandom random(3);
+  RandomGenerator random(3);
   AttackerPathGenerator generator(random);
   {
     LogCapture log;

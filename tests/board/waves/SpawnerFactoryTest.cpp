@@ -5,7 +5,7 @@
 #include <set>
 
 #include "../ScriptedBoardRandom.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomGenerator.h"
 #include "board/waves/BossSpawner.h"
 #include "board/waves/DefaultSpawner.h"
 #include "board/waves/DenseSpawner.h"
@@ -141,7 +141,7 @@ TEST(AttackersSpawnerFactory, MissingConfigurationThrowsInsteadOfCrashing) {
 TEST(AttackersSpawnerFactory, GeneratorOfEveryTurnOfThePackagedEndlessRun) {
   const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
   const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
-  SeededBoardRandom random(7);
+  RandomGenerator random(7);
   FixedTutorial tutorial;
   AttackersSpawnerFactory factory(cfg, view, random);
   factory.TutorialManager = &tutorial;
@@ -175,7 +175,7 @@ TEST(AttackersSpawnerFactory, EveryWaveFitsTheSevenColumnsForManySeeds) {
   const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
   const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    SeededBoardRandom random(seed);
+    RandomGenerator random(seed);
     AttackersSpawnerFactory factory(cfg, view, random);
     for (SpawnerSequence sequence : kAllSpawnerSequences) {
       for (int t = 1; t <= 700; t += (t < 100 ? 1 : 7)) {
@@ -198,7 +198,7 @@ TEST(AttackersSpawnerFactory, EveryWaveFitsTheSevenColumnsForManySeeds) {
 TEST(AttackersSpawnerFactory, SameSeedSameWaves) {
   const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
   const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
-  SeededBoardRandom a(99), b(99);
+  RandomGenerator a(99), b(99);
   AttackersSpawnerFactory fa(cfg, view, a), fb(cfg, view, b);
   for (int t = 1; t <= 300; ++t)
     ASSERT_EQ(fa.SpawnWave(t, SpawnerSequence::EndlessMode), fb.SpawnWave(t, SpawnerSequence::EndlessMode)) << t;

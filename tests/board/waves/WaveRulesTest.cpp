@@ -3,7 +3,7 @@
 #include <set>
 
 #include "../ScriptedBoardRandom.h"
-#include "board/random/SeededBoardRandom.h"
+#include "platform/random/RandomGenerator.h"
 #include "board/waves/BossSpawner.h"
 #include "board/waves/CheckersSpawner.h"
 #include "board/waves/ColumnSpawner.h"

@@ -23,22 +23,24 @@ struct AsyncToolsFixture : ::testing::Test {
   MainThreadDispatcher dispatcher;
   ThreadPool pool{2};
   Timers timers{clock};
-  NextFrameHelper nextFrame{clock};
+  RoutineRunner routines{clock};
+  NextFrameHelper nextFrame{routines};
 
   void SetUp() override {
-    nextFrame.Attach(dispatcher);
     AsyncTools::Start({dispatcher, pool, timers, nextFrame, clock});
   }
   void TearDown() override {
     pool.Shutdown();
     AsyncTools::Stop();
   }
-  // One update in the host's order: timers, posted work, update actions (the helper among them).
+  // One update in the host's order: timers, posted work, update actions, routines (the
+  // next-frame jobs among them).
   void Frame(double seconds = 1.0 / 60) {
     clock.Frame(seconds);
     timers.Check();
     dispatcher.RunPosted();
     dispatcher.RunUpdate();
+    routines.RunRoutines();
   }
   void Mark(Marks& marks) {
     marks.frames.push_back(clock.FrameCount());
@@ -57,7 +59,7 @@ TEST_F(AsyncToolsFixture, NoSecondsOnTheMainThreadMeansTheNextUpdate) {
     Frame();
     Task<void> wait = WaitThenMark(seconds, *this, marks);
     EXPECT_TRUE(marks.frames.empty());
-    nextFrame.Update();  // the helper's update later in the same frame: still not
+    routines.RunRoutines();  // the routines' pass later in the same frame: still not
     dispatcher.RunUpdate();
     EXPECT_TRUE(marks.frames.empty());
     const std::int64_t started = clock.FrameCount();
@@ -155,24 +157,19 @@ TEST_F(AsyncToolsFixture, MovingBetweenThreads) {
   EXPECT_EQ(there.threads[1], std::this_thread::get_id());
 }
 
-struct FakeOperation : IAsyncOperation {
-  bool done = false;
-  bool IsDone() const override { return done; }
-};
-
-Task<void> WaitOperation(std::shared_ptr<FakeOperation> operation, AsyncToolsFixture& f, Marks& marks) {
-  co_await AsyncTools::GetAwaiter(std::static_pointer_cast<const IAsyncOperation>(operation));
+Task<void> WaitOperation(std::shared_ptr<AsyncOperation> operation, AsyncToolsFixture& f, Marks& marks) {
+  co_await AsyncTools::GetAwaiter(std::shared_ptr<const AsyncOperation>(operation));
   f.Mark(marks);
 }
 
 TEST_F(AsyncToolsFixture, HostOperationResumesInTheUpdateItsCheckFirstSeesItDone) {
-  auto done = std::make_shared<FakeOperation>();
-  done->done = true;
+  auto done = std::make_shared<AsyncOperation>();
+  done->Finish();
   Marks atOnce;
   Task<void> now = WaitOperation(done, *this, atOnce);
   EXPECT_EQ(atOnce.frames.size(), 1u);
 
-  auto loading = std::make_shared<FakeOperation>();
+  auto loading = std::make_shared<AsyncOperation>();
   Marks marks;
   Frame();
   const std::int64_t started = clock.FrameCount();
@@ -180,7 +177,7 @@ TEST_F(AsyncToolsFixture, HostOperationResumesInTheUpdateItsCheckFirstSeesItDone
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(marks.frames.empty());
   EXPECT_EQ(nextFrame.Pending(), 1u);  // one check per update, never more
-  loading->done = true;
+  loading->Finish();
   Frame();
   ASSERT_EQ(marks.frames.size(), 1u);
   EXPECT_EQ(marks.frames[0], started + 4);
@@ -194,7 +191,7 @@ TEST_F(AsyncToolsFixture, NextFrameHelperRunsJobsOfEarlierUpdatesInOrder) {
     seen.push_back("b");
     nextFrame.Enqueue([&] { seen.push_back("queued by b"); });
   });
-  nextFrame.Update();
+  routines.RunRoutines();
   EXPECT_TRUE(seen.empty());
   Frame();
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
@@ -202,19 +199,29 @@ TEST_F(AsyncToolsFixture, NextFrameHelperRunsJobsOfEarlierUpdatesInOrder) {
   EXPECT_EQ(seen.back(), "queued by b");
 }
 
-TEST_F(AsyncToolsFixture, NextFrameJobThatThrowsLeavesTheRestForTheNextUpdate) {
+TEST_F(AsyncToolsFixture, NextFrameJobThatThrowsIsLoggedAndTheOthersStillRun) {
   LogCapture log;
   SetLogToStderr(false);
   std::vector<std::string> seen;
   nextFrame.Enqueue([] { throw std::runtime_error("job broke"); });
   nextFrame.Enqueue([&] { seen.push_back("later"); });
-  Frame();
-  EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(nextFrame.Pending(), 1u);
+  EXPECT_EQ(nextFrame.Pending(), 2u);
   Frame();
   SetLogToStderr(true);
   EXPECT_EQ(seen, (std::vector<std::string>{"later"}));
+  EXPECT_EQ(nextFrame.Pending(), 0u);
   EXPECT_EQ(log.Count("job broke"), 1);
+}
+
+TEST_F(AsyncToolsFixture, NextFrameJobsGoWithTheirHelper) {
+  bool ran = false;
+  {
+    NextFrameHelper local(routines);
+    local.Enqueue([&] { ran = true; });
+  }
+  Frame();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(routines.Count(), 0u);
 }
 
 TEST_F(AsyncToolsFixture, WhereAmITellsTheThread) {

@@ -165,7 +165,7 @@ TEST_F(ComponentBehaviour, CopySizeFollowsTheGoalWithAMarginOnlyWhileTheGoalHasA
 
   // While something else tweens this rectangle, it waits.
   goal.SetSizeDelta({100, 20});
-  Extensions::CurrentTweens().DelayedCall(0.5f, [] {}).SetTarget(own);
+  host.Tweens().DelayedCall(0.5f, [] {}).SetTarget(own);
   Seconds(0.3);
   EXPECT_EQ(own.Size(), glm::vec2(0, 80));
   Seconds(0.5);

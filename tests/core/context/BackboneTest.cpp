@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "core/async/AsyncTools.h"
+#include "core/helpers/TimerExtensions.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/logic/GameStartedAwaiter.h"
@@ -169,6 +173,21 @@ TEST_F(Backbone, BindingsAreMadeInTheirFixedOrder) {
   EXPECT_EQ(injector.Get<MoneyFactory>()->Currencies(), currencies);
   EXPECT_EQ(MoneyExt::Factory, injector.Get<MoneyFactory>());
   EXPECT_EQ(&MoneyExt::Of<Stars>(3).Type(), &Stars::Instance());
+}
+
+TEST_F(Backbone, TheApplicationBindsTheAsyncToolsToItsHostUntilItShutsDown) {
+  ASSERT_TRUE(AsyncTools::Started());
+  EXPECT_TRUE(AsyncTools::IsMainThread());
+  std::atomic<bool> called{false};
+  Extensions::CallWithDelay([&] { called = true; }, 100);
+  Frame(0.099);
+  host->Workers().Run([] {}).Wait();  // one worker, in order: anything handed to it has run
+  EXPECT_FALSE(called);
+  Frame(0.002);  // the timer fires on the clock and hands the call to the worker
+  host->Workers().Run([] {}).Wait();
+  EXPECT_TRUE(called);
+  app->Shutdown();
+  EXPECT_FALSE(AsyncTools::Started());
 }
 
 TEST_F(Backbone, StartAppHoldsOnTheConfigurationWaitUntilTheFetchEnds) {

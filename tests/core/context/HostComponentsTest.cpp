@@ -133,7 +133,8 @@ class WaitFrameCommandTest : public ::testing::Test {
   std::vector<std::string> done;
   TestClock clock;
   RoutineRunner routines{clock};
-  CoroutinerContextView root{routines};
+  MainThreadDispatcher dispatcher;
+  CoroutinerContextView root{routines, dispatcher};
   Injector injector;
   CommandBinder binder{injector};
 };

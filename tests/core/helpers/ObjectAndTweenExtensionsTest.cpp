@@ -9,6 +9,9 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/async/Timers.h"
+#include "platform/random/RandomSource.h"
+#include "platform/time/TestClock.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -22,7 +25,11 @@ struct OtherMarker : Component {};
 struct ExtensionsFixture : ::testing::Test {
   SceneManager manager;
   Scene& scene = manager.CreateScene("Test");
-  TweenEngine tweens;
+  TestClock clock;
+  Timers timers{clock};
+  TweenEngine tweens{timers, std::make_shared<RandomSource>(1)};
+
+  ExtensionsFixture() { manager.ProvideService(tweens); }
 
   GameObject& Make(const std::string& name, GameObject* parent = nullptr) {
     return manager.CreateGameObject(name, parent != nullptr ? &parent->transform() : nullptr);

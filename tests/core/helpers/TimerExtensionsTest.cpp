@@ -18,8 +18,8 @@ struct TimerExtensionsFixture : ::testing::Test {
   MainThreadDispatcher dispatcher;
   ThreadPool pool{1};
   Timers timers{clock};
-  NextFrameHelper nextFrame{clock};
   RoutineRunner runner{clock};
+  NextFrameHelper nextFrame{runner};
 
   void SetUp() override { AsyncTools::Start({dispatcher, pool, timers, nextFrame, clock}); }
   void TearDown() override {

@@ -117,13 +117,13 @@ TEST(RandomNameGenerator, PicksNonEmptyLines) {
     if (name == "blank") return std::string("\n\n");
     return std::nullopt;
   };
-  RandomNameGenerator names("names", loader, &source);
+  RandomNameGenerator names("names", loader, source);
   source.ints = {0, 1, 2};
   EXPECT_EQ(names.Generate(), "Ada");
   EXPECT_EQ(names.Generate(), "Bo\r");
   EXPECT_EQ(names.Generate(), "Cy");
-  EXPECT_THROW(RandomNameGenerator("blank", loader, &source).Generate(), std::runtime_error);
-  EXPECT_THROW(RandomNameGenerator("missing", loader, &source).Generate(), std::runtime_error);
+  EXPECT_THROW(RandomNameGenerator("blank", loader, source).Generate(), std::runtime_error);
+  EXPECT_THROW(RandomNameGenerator("missing", loader, source).Generate(), std::runtime_error);
   EXPECT_EQ(RandomNameGenerator::LoadResourceText("../etc/passwd"), std::nullopt);
   EXPECT_EQ(RandomNameGenerator::LoadResourceText("/etc/passwd"), std::nullopt);
 }

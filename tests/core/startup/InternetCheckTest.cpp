@@ -78,7 +78,8 @@ class InternetCheckTest : public ::testing::Test {
   Recorder recorder;
   TestClock clock;
   RoutineRunner routines{clock};
-  CoroutinerContextView root{routines};
+  MainThreadDispatcher dispatcher;
+  CoroutinerContextView root{routines, dispatcher};
   Injector injector;
   CommandBinder binder{injector};
 };

@@ -9,6 +9,7 @@
 #include "core/startup/GetOrCreateLocalDataCommand.h"
 #include "core/startup/ProjectVersion.h"
 #include "platform/log/Log.h"
+#include "platform/random/RandomSource.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
@@ -33,6 +34,7 @@ TEST(CreateOrLoadDeviceIdCommand, KeepsAUsableIdAndReplacesAMissingBlankOrMarked
     Injector injector;
     injector.Bind<PreferencesStore>().ToValue(preferences);
     injector.Bind<ResettableDeviceId>().ToSingle();
+    injector.Bind<IRandomSource>().ToValue(std::make_shared<RandomSource>(3));
     CommandBinder binder(injector);
     binder.Bind<Go>().To<CreateOrLoadDeviceIdCommand>();
     LogCapture log;
@@ -62,6 +64,7 @@ TEST(GetOrCreateLocalDataCommand, AMissingPlayerIdIsAFirstStartAndTheVersionIsRe
   injector.Bind<PreferencesStore>().ToValue(preferences);
   injector.Bind<LocallySavedData>().ToSingle();
   injector.Bind<SessionData>().ToSingle();
+  injector.Bind<IRandomSource>().ToValue(std::make_shared<RandomSource>(3));
   CommandBinder binder(injector);
   binder.Bind<Go>().To<GetOrCreateLocalDataCommand>();
   injector.Get<Go>()->Dispatch();

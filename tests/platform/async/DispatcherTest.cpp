@@ -87,11 +87,11 @@ TEST(DispatcherTest, JobsPostedDuringTheDrainRunInTheSamePass) {
 TEST(DispatcherTest, WorkerPostRunsOnTheMainThreadAtTheNextDrain) {
   MainThreadDispatcher dispatcher;
   EXPECT_TRUE(dispatcher.IsMainThread());
-  EXPECT_EQ(MainThreadDispatcher::Current(), &dispatcher);
+  EXPECT_EQ(MainThreadTarget::Current(), dispatcher.Target());
   std::thread::id ranOn;
   std::promise<bool> workerView;
   std::thread worker([&] {
-    workerView.set_value(dispatcher.IsMainThread() || MainThreadDispatcher::Current() != nullptr);
+    workerView.set_value(dispatcher.IsMainThread() || static_cast<bool>(MainThreadTarget::Current()));
     dispatcher.Post([&] { ranOn = std::this_thread::get_id(); });
   });
   worker.join();
@@ -113,7 +113,7 @@ TEST(DispatcherTest, TargetOutlivesTheDispatcherAndDropsLatePosts) {
   EXPECT_EQ(flag.use_count(), 1);
   EXPECT_FALSE(target.Post([flag] { ++*flag; }));
   EXPECT_EQ(flag.use_count(), 1);
-  EXPECT_EQ(MainThreadDispatcher::Current(), nullptr);
+  EXPECT_FALSE(MainThreadTarget::Current());
 }
 
 }  // namespace

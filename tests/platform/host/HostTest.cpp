@@ -12,6 +12,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "tests/platform/host/FrameProbe.h"
 #include "tests/platform/host/HeadlessBackend.h"
 #include "tests/platform/render/FakeFontMetrics.h"
 
@@ -22,14 +23,6 @@ using test::Headless;
 using test::HeadlessBackend;
 
 
-std::vector<std::string>* g_order = nullptr;
-
-class RecordingComponent : public Component {
- protected:
-  void Update() override { g_order->push_back("component update"); }
-  void LateUpdate() override { g_order->push_back("component late"); }
-};
-
 Routine RecordEveryUpdate(std::vector<std::string>* order) {
   for (;;) {
     co_await NextUpdate{};
@@ -39,26 +32,58 @@ Routine RecordEveryUpdate(std::vector<std::string>* order) {
 
 TEST(Host, RunsOneFrameInTheFixedOrder) {
   std::vector<std::string> order;
-  g_order = &order;
   HostOptions options;
   options.headless = true;
   Host host(options, Headless());
   Lifetime owner;
 
   host.Scenes().CreateScene("Test");
-  host.Scenes().CreateGameObject("recorder").AddComponent<RecordingComponent>();
+  host.Scenes().CreateGameObject("recorder").AddComponent<test::FrameProbe>(order);
   host.Dispatcher().AddUpdate(owner.Watch(), [&] { order.push_back("update action"); });
   host.Dispatcher().AddLateUpdate(owner.Watch(), [&] { order.push_back("late action"); });
   host.Routines().Start(owner.Watch(), RecordEveryUpdate(&order));
-  host.Tweens().DelayedCall(0, [&] { order.push_back("tweens"); });
+  host.Tweens().Value<float>(0, 1, 0, [&](const float&) { order.push_back("tweens"); });
   host.AddDrawPass(owner.Watch(), [&](Renderer&) { order.push_back("draw"); });
   host.GetTimers().After(0, owner.Watch(), [&] { order.push_back("timer"); });
+  // A delayed call is one of the timers.
+  host.Tweens().DelayedCall(0, [&] { order.push_back("delayed call"); });
   host.Dispatcher().Post([&] { order.push_back("posted"); });
 
   host.RunFrame();
-  EXPECT_EQ(order, (std::vector<std::string>{"timer", "posted", "component update", "update action", "routine",
-                                             "tweens", "component late", "late action", "draw"}));
-  g_order = nullptr;
+  EXPECT_EQ(order, (std::vector<std::string>{"timer", "delayed call", "posted", "component update", "update action",
+                                             "routine", "tweens", "component late", "late action", "draw"}));
+}
+
+TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
+  HostOptions options;
+  Host host(options, Headless());
+  for (int pass = 0; pass < 2; ++pass) {
+    const SceneManager& scenes = host.Scenes();
+    EXPECT_EQ(scenes.FindService<Host>(), &host);
+    EXPECT_EQ(scenes.FindService<IClock>(), &host.Clock());
+    EXPECT_EQ(scenes.FindService<RoutineRunner>(), &host.Routines());
+    EXPECT_EQ(scenes.FindService<Timers>(), &host.GetTimers());
+    EXPECT_EQ(scenes.FindService<TweenEngine>(), &host.Tweens());
+    EXPECT_EQ(scenes.FindService<UiSystem>(), &host.Ui());
+    EXPECT_EQ(scenes.FindService<Input>(), &host.GetInput());
+    EXPECT_EQ(scenes.FindService<IRandomSource>(), &host.Random());
+    host.DestroyScenes();  // the application's teardown makes a new scene manager
+  }
+}
+
+TEST(Host, TheSeedReplaysTheOneRandomSource) {
+  auto draws = [](std::optional<uint64_t> seed) {
+    HostOptions options;
+    options.seed = seed;
+    Host host(options, Headless());
+    IRandomSource& random = host.Random();
+    EXPECT_EQ(host.Scenes().FindService<IRandomSource>(), &random);
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i) drawn.push_back(random.Range(0, 1000000));
+    return drawn;
+  };
+  EXPECT_EQ(draws(99), draws(99));
+  EXPECT_NE(draws(99), draws(100));
 }
 
 TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {

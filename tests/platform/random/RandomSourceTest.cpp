@@ -85,15 +85,6 @@ TEST(RandomGenerator, BoundsAndErrors) {
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
 
-TEST(SharedRandomSource, CanBeReplacedBySeededOne) {
-  SetSharedRandomSource(std::make_shared<RandomSource>(99));
-  const auto first = Draws(SharedRandomSource(), 3);
-  SetSharedRandomSource(std::make_shared<RandomSource>(99));
-  EXPECT_EQ(Draws(SharedRandomSource(), 3), first);
-  SetSharedRandomSource(nullptr);
-  EXPECT_NE(SharedRandomSourcePtr(), nullptr);
-}
-
 TEST(Guid, VersionFourTextAndParse) {
   RandomSource source(5);
   std::set<std::string> texts;

@@ -77,7 +77,9 @@ TEST_F(TweenTest, CallbacksRunInOrderAfterTheDelay) {
 TEST_F(TweenTest, ATweenMadeDuringAnUpdateFirstPlaysInTheNextOne) {
   float value = -1;
   Tween inner;
-  engine.DelayedCall(0.1f, [&] { inner = engine.Value<float>(0, 1, 1, [&](const float& v) { value = v; }); });
+  engine.Value<float>(0, 1, 0.1f, {}).OnComplete([&] {
+    inner = engine.Value<float>(0, 1, 1, [&](const float& v) { value = v; });
+  });
   Step(0.5f);
   ASSERT_TRUE(inner.IsActive());
   EXPECT_FALSE(inner.IsStarted());
@@ -319,6 +321,47 @@ TEST_F(TweenTest, DelayedCallCanBeCancelledOrReplaced) {
   EXPECT_THAT(events, ElementsAre("second"));
 }
 
+TEST_F(TweenTest, DelayedCallOnTheTimersKeepsTheTweenControls) {
+  // Paused time does not count: 0.5 s played, 1 s paused, then the last 0.5 s.
+  Tween paused = engine.DelayedCall(1, Record("paused"));
+  Step(0.5f);
+  paused.Pause();
+  Step(0.5f, 2);
+  EXPECT_THAT(events, IsEmpty());
+  paused.Play();
+  Step(0.25f);
+  EXPECT_THAT(events, IsEmpty());
+  Step(0.25f);
+  EXPECT_THAT(TakeEvents(), ElementsAre("paused"));
+
+  // A delay starts it (OnStart), every pass ends on its own timer, the last completes it.
+  engine.DelayedCall(0.5f, Record("complete"))
+      .SetDelay(0.5f)
+      .SetLoops(3)
+      .OnStart(Record("start"))
+      .OnStepComplete(Record("step"));
+  Step(0.5f);
+  EXPECT_THAT(TakeEvents(), ElementsAre("start"));
+  Step(0.5f, 2);
+  EXPECT_THAT(TakeEvents(), ElementsAre("step", "step"));
+  Step(0.5f);
+  EXPECT_THAT(TakeEvents(), ElementsAre("step", "complete"));
+
+  // In a sequence it is an interval of the sequence: it fires once, in sequence order.
+  Sequence sequence = engine.CreateSequence();
+  sequence.Append(engine.DelayedCall(0.5f, Record("inside"))).AppendCallback(Record("after"));
+  Step(0.25f, 4);
+  EXPECT_THAT(TakeEvents(), ElementsAre("inside", "after"));
+
+  // Killing the engine's tweens takes their timers with them.
+  engine.DelayedCall(1, Record("never"));
+  EXPECT_EQ(timers.Pending(), 1u);
+  engine.KillAll();
+  EXPECT_EQ(timers.Pending(), 0u);
+  Step(1);
+  EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(TweenTest, LocalMoveFromAndRelative) {
   Transform& t = Object().transform();
   t.SetLocalPosition({1, 2, 3});
@@ -408,7 +451,6 @@ TEST_F(TweenTest, JumpPunchAndShakeEndWhereTheyShould) {
   EXPECT_LT(least, 0.95f);
   EXPECT_FLOAT_EQ(t.LocalScale().x, 1);
 
-  engine.SetRandomSource(std::make_shared<RandomSource>(7));
   bool moved = false;
   engine.ShakePosition(t, 0.5f, glm::vec3(1, 1, 0), 10).OnUpdate([&] {
     moved = moved || glm::length(t.LocalPosition() - glm::vec3(4, 0, 0)) > 0.05f;
@@ -470,11 +512,9 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheOthersGoOn) {
 TEST_F(TweenTest, EngineGoneLeavesHandlesSafe) {
   Tween kept;
   {
-    TweenEngine local;
+    TweenEngine local(timers, random);
     kept = local.DelayedCall(1, Record("never"));
-    EXPECT_EQ(TweenEngine::Current(), &local);
   }
-  EXPECT_EQ(TweenEngine::Current(), &engine);
   EXPECT_FALSE(kept.IsActive());
   kept.Complete();
   EXPECT_THAT(events, IsEmpty());

@@ -5,7 +5,10 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/async/Timers.h"
+#include "platform/random/RandomSource.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/TestClock.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace mg::test {
@@ -30,7 +33,10 @@ class FakeImage : public Component, public IColorTarget {
 
 struct TweenFixture {
   SceneManager manager;
-  TweenEngine engine;
+  TestClock clock;
+  Timers timers{clock};
+  std::shared_ptr<RandomSource> random = std::make_shared<RandomSource>(7);
+  TweenEngine engine{timers, random};
   std::vector<std::string> events;
 
   TweenFixture() { manager.CreateScene("Test"); }
@@ -40,9 +46,15 @@ struct TweenFixture {
   std::function<void()> Record(std::string label) {
     return [this, label = std::move(label)] { events.push_back(label); };
   }
-  /// Updates the engine `frames` times by dt of game time (and dt of real time).
+  /// Runs `frames` frames of dt real seconds at the time scale, as the host does: the
+  /// clock, the timers (delayed calls), then the engine.
   void Step(float dt, int frames = 1, float timeScale = 1) {
-    for (int i = 0; i < frames; ++i) engine.Update(dt * timeScale, dt);
+    clock.SetTimeScale(timeScale);
+    for (int i = 0; i < frames; ++i) {
+      clock.Frame(dt);
+      timers.Check();
+      engine.Update(static_cast<float>(clock.DeltaTime()), static_cast<float>(clock.UnscaledDeltaTime()));
+    }
   }
   std::vector<std::string> TakeEvents() {
     auto taken = std::move(events);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "platform/async/Timers.h"
+#include "platform/random/RandomSource.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/TestClock.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/WorldText.h"
 
@@ -89,7 +92,9 @@ TEST_F(Texts, EmptyTinyOrTransparentLabelsDrawNothingAndFadesActOnTheColour) {
   Draw(renderer);
   EXPECT_EQ(renderer.Frame().texts.size(), 5u) << "four outline copies under the text";
 
-  TweenEngine tweens;
+  TestClock clock;
+  Timers timers(clock);
+  TweenEngine tweens(timers, std::make_shared<RandomSource>(1));
   tweens.Fade(label, 0, 1);
   tweens.Update(0.5f, 0.5f);
   EXPECT_GT(label.TextColor().a, 0);

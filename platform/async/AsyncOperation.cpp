@@ -1,4 +1,6 @@
-#include "platform/scene/AsyncOperation.h"
+#include "platform/async/AsyncOperation.h"
+
+#include <algorithm>
 
 #include <exception>
 
@@ -13,7 +15,7 @@ void RunGuarded(const std::function<void()>& callback) {
   } catch (const std::exception& error) {
     LogException(error);
   } catch (...) {
-    LogCurrentException("scene operation completion");
+    LogCurrentException("operation completion");
   }
 }
 
@@ -28,7 +30,12 @@ void AsyncOperation::OnCompleted(std::function<void()> callback, LifetimeWatch o
   callbacks_.emplace_back(std::move(owner), std::move(callback));
 }
 
+void AsyncOperation::SetProgress(float progress) {
+  if (!done_) progress_ = std::clamp(progress, 0.0f, 1.0f);
+}
+
 void AsyncOperation::Finish(std::string error) {
+  if (done_) return;
   progress_ = 1.0f;
   done_ = true;
   error_ = std::move(error);
