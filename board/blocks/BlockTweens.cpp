@@ -1,10 +1,11 @@
 #include "board/blocks/BlockTweens.h"
 
-#include "core/helpers/TweenExtensions.h"
+#include "board/guns/HostServicesOf.h"
+
 #include "platform/scene/Component.h"
 
 namespace mg {
 
-TweenEngine& BlockTweens(const Component&) { return Extensions::CurrentTweens(); }
+TweenEngine& BlockTweens(const Component& component) { return host_services::Tweens(component); }
 
 }  // namespace mg

@@ -1,5 +1,7 @@
 #include "board/effects/ButtonHintFX.h"
 
+#include "board/guns/HostServicesOf.h"
+
 #include <nlohmann/json.hpp>
 
 #include "board/blocks/BlockFields.h"
@@ -24,14 +26,14 @@ void ButtonHintFX::Sweep() {
   glm::vec3 at = highlight->transform().LocalPosition();
   at.x = -0.5f * buttonWidth - highlight->Size().x;
   highlight->transform().SetLocalPosition(at);
-  TweenEngine& tweens = Extensions::CurrentTweens();
+  TweenEngine& tweens = host_services::Tweens(*this);
   step_ = tweens
               .DelayedCall(
                   pause,
                   [this] {
                     RectTransform* moving = sprite.Get();
                     if (moving == nullptr) return;
-                    step_ = Extensions::CurrentTweens()
+                    step_ = host_services::Tweens(*this)
                                 .LocalMoveX(moving->transform(), targetMove, duration)
                                 .SetEase(easing)
                                 .OnComplete([this] { Sweep(); })

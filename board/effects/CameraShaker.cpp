@@ -1,5 +1,7 @@
 #include "board/effects/CameraShaker.h"
 
+#include "board/guns/HostServicesOf.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/TweenExtensions.h"
@@ -9,7 +11,7 @@
 namespace mg {
 
 void CameraShaker::Shake() {
-  TweenEngine& tweens = Extensions::CurrentTweens();
+  TweenEngine& tweens = host_services::Tweens(*this);
   // The running shake is ended at its end, the camera's rest: killed halfway, it would leave
   // the camera off its rest, and the next shake would settle there for good.
   if (shake_.IsActive()) shake_.Kill(true);

@@ -1,5 +1,7 @@
 #include "board/effects/InjectableEffects.h"
 
+#include "board/guns/HostServicesOf.h"
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +51,7 @@ void InjectableEffects::Burst(const std::string& templatePath, const glm::vec3& 
     return;
   }
   Handle<GameObject> handle(made);
-  Extensions::CurrentTweens().DelayedCall(lifetime, [handle] { Destroy(handle.Get()); }).SetLink(*made);
+  host_services::Tweens(*this).DelayedCall(lifetime, [handle] { Destroy(handle.Get()); }).SetLink(*made);
 }
 
 void InjectableEffects::ReadFields(const nlohmann::json& fields) {

@@ -1,5 +1,7 @@
 #include "board/effects/TestGenerateCubeBackground.h"
 
+#include "board/guns/HostServicesOf.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,7 @@
 
 namespace mg {
 
-void TestGenerateCubeBackground::Build() { Build(SharedRandomSource()); }
+void TestGenerateCubeBackground::Build() { Build(host_services::Random(*this)); }
 
 void TestGenerateCubeBackground::Build(IRandomSource& random) {
   std::vector<GameObject*> children;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "board/blocks/BlockComponents.h"
+#include "platform/random/RandomSource.h"
+#include "platform/async/Timers.h"
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/blocks/IDefenderSpawnProvider.h"
@@ -66,6 +68,11 @@ class BlockFixture : public ::testing::Test {
     eye.transform().SetEulerAngles({57, 0, 0});
     camera = &eye.AddComponent<CameraComponent>();
     colors.LoadPackaged();
+    // What a host hands its scene manager: the board's objects reach them there.
+    manager.ProvideService<IClock>(clock);
+    manager.ProvideService(timers);
+    manager.ProvideService(tweens);
+    manager.ProvideService<IRandomSource>(*random);
     injector.Bind<SceneManager>().ToValue(manager);
     injector.Bind<IRewarder>().ToValue(rewarder);
     injector.Bind<IStarsMultiplier>().ToValue(stars);
@@ -77,6 +84,7 @@ class BlockFixture : public ::testing::Test {
   /// One update of the given seconds: tweens, then the scene's updates and end of frame.
   void Frame(double seconds = 1.0 / 60.0) {
     clock.Frame(seconds);
+    timers.Check();
     tweens.Update(float(seconds), float(seconds));
     manager.UpdatePass();
     manager.LateUpdatePass();
@@ -91,7 +99,9 @@ class BlockFixture : public ::testing::Test {
   Scene& scene = manager.CreateScene("Board");
   WorldSystem& world = WorldSystem::Of(manager);
   TestClock clock;
-  TweenEngine tweens;
+  Timers timers{clock};
+  std::shared_ptr<RandomSource> random = std::make_shared<RandomSource>(1);
+  TweenEngine tweens{timers, random};
   CameraComponent* camera = nullptr;
   Injector injector;
   RecordingRewarder rewarder;

@@ -45,6 +45,17 @@ class StillSpawnSlot : public IDefenderSpawnProvider {
   glm::vec3 GetSpawnPosition() const override { return {0, 0, -6.4f}; }
   bool SpawnActualUnlocked() const override { return false; }
   float KeyFlyAnimationDuration() const override { return 1.2f; }
+  void SpawnDefender(bool, bool, bool) override {}
+  const KeyList& KeyViewModels() const override { return keys; }
+  int TotalKeysToOpen() const override { return 1; }
+  int SpawnCount() const override { return 0; }
+  void SetSpawnCount(int) override {}
+  int CurrentSpawnLevel() const override { return 1; }
+  bool SpawnUnlocked() const override { return false; }
+  int StartSpawnLevel() const override { return 1; }
+  void SetStartSpawnLevel(int) override {}
+  void AddOneKey(bool) override {}
+  KeyList keys;
 };
 
 constexpr float kPitch = 1.1f;

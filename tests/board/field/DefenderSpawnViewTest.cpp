@@ -1,4 +1,7 @@
 #include "board/field/DefenderSpawnView.h"
+#include "platform/time/TestClock.h"
+#include "platform/random/RandomSource.h"
+#include "platform/async/Timers.h"
 
 #include <vector>
 
@@ -17,7 +20,9 @@ namespace {
 // The spawn slot with a load command stand-in that seats a defender view for each record.
 struct SpawnViewFixture : ::testing::Test {
   // The signals and the engine outlive the scene, as the game's container keeps them.
-  TweenEngine tweens;
+  TestClock tweenClock;
+  Timers tweenTimers{tweenClock};
+  TweenEngine tweens{tweenTimers, std::make_shared<RandomSource>(1)};
   DefenderLoadSignal load;
   ClearLevelSignal clear;
   SceneManager manager;

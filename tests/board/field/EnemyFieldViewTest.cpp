@@ -1,4 +1,7 @@
 #include "board/field/EnemyFieldView.h"
+#include "platform/time/TestClock.h"
+#include "platform/random/RandomSource.h"
+#include "platform/async/Timers.h"
 
 #include <vector>
 
@@ -23,7 +26,9 @@ class LandingBlock : public BlockBaseView {
 };
 
 struct EnemyFieldFixture : ::testing::Test {
-  TweenEngine tweens;
+  TestClock tweenClock;
+  Timers tweenTimers{tweenClock};
+  TweenEngine tweens{tweenTimers, std::make_shared<RandomSource>(1)};
   ClearLevelSignal clear;
   BlockDestroyed destroyed;
   FieldSettings settings;

@@ -6,6 +6,9 @@
 #include "board/field/DefenderSpawnKeys.h"
 #include "board/field/DefenderSpawnLevels.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/time/TestClock.h"
+#include "platform/random/RandomSource.h"
+#include "platform/async/Timers.h"
 
 namespace mg::test {
 namespace {
@@ -52,7 +55,9 @@ TEST(DefenderSpawnLevels, UpgradeIsSeenExactlyWhereTheLevelSteps) {
 }
 
 struct KeysFixture : ::testing::Test {
-  TweenEngine tweens;
+  TestClock tweenClock;
+  Timers tweenTimers{tweenClock};
+  TweenEngine tweens{tweenTimers, std::make_shared<RandomSource>(1)};
   DefenderSpawnKeys keys{tweens};
   int unlocks = 0;
   std::vector<std::string> changed;
@@ -64,7 +69,11 @@ struct KeysFixture : ::testing::Test {
   }
   void OnChanged(const std::string& name) { changed.push_back(name); }
   // Game time stands still (a paused board): the key's flight runs on real time.
-  void RealSeconds(float seconds) { tweens.Update(0, seconds); }
+  void RealSeconds(float seconds) {
+    tweenClock.Frame(seconds);
+    tweenTimers.Check();
+    tweens.Update(0, seconds);
+  }
 };
 
 TEST_F(KeysFixture, KeysLandAfterTheirFlightAndTheLastUnlocks) {
