@@ -13,6 +13,7 @@
 #include "platform/ui/UiFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
+#include "platform/world/TrailRenderer.h"
 
 namespace mg {
 namespace {
@@ -24,13 +25,29 @@ constexpr glm::vec3 kBoardForward{0, 0, 1};
 
 void BulletView::Awake() {
   renderer_ = Handle<MeshRenderer>(GetComponentInChildren<MeshRenderer>(true));
+  trail_ = Handle<TrailRenderer>(GetComponentInChildren<TrailRenderer>(true));
   if (!renderer_) LogErrorF("Bullet '{}' has no mesh renderer to colour", gameObject().Name());
 }
 
-void BulletView::Start() {
-  Handle<GameObject> self(gameObject());
-  host_services::GameTimers(*this).After(
-      kLifetime, GetLifetime().Watch(), [self] { Destroy(self.Get()); }, TimerTime::Scaled);
+void BulletView::OnEnable() {
+  Handle<BulletView> self(this);
+  lifeTimer_ = host_services::GameTimers(*this).After(
+      kLifetime, GetLifetime().Watch(),
+      [self] {
+        BulletView* bullet = self.Get();
+        if (bullet == nullptr) return;
+        if (bullet->recycler_) {
+          bullet->recycler_(*bullet);
+        } else {
+          Destroy(&bullet->gameObject());
+        }
+      },
+      TimerTime::Scaled);
+}
+
+void BulletView::OnDisable() {
+  if (lifeTimer_) host_services::GameTimers(*this).Cancel(lifeTimer_);
+  lifeTimer_ = {};
 }
 
 void BulletView::Update() {
@@ -42,11 +59,22 @@ void BulletView::Update() {
   if (HitObjectView* hitObject = hit->collider->GetComponent<HitObjectView>()) ProcessHit(*hitObject);
 }
 
-void BulletView::OnDestroy() {
+void BulletView::OnDestroy() { EndFlight(); }
+
+void BulletView::EndFlight() {
   if (!finished_.empty()) OnFinish();
   hit_.clear();
   finished_.clear();
 }
+
+void BulletView::BeginShot(std::int64_t damage) {
+  ++shot_;
+  damage_ = damage;
+  propertyBlock_.Clear();
+  if (MeshRenderer* renderer = renderer_.Get()) renderer->SetPropertyBlock(propertyBlock_);
+}
+
+TrailRenderer* BulletView::Trail() const { return trail_.Get(); }
 
 void BulletView::ProcessHit(HitObjectView& hitObject) {
   if (hitObject.Interactable()) {

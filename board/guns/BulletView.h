@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/async/Timers.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -25,11 +26,14 @@ namespace mg {
 class HitObjectView;
 class MeshRenderer;
 class PaintEffectView;
+class TrailRenderer;
 
 class BulletView : public Component {
  public:
   using HitHandler = std::function<void(HitObjectView& struck, BulletView& self)>;
   using FinishedHandler = std::function<void(BulletView& self)>;
+  /// Takes an ended bullet back for a later shot (its gun's pool).
+  using Recycler = std::function<void(BulletView& self)>;
 
   /// Seconds of game time after its start at which a bullet destroys itself.
   static constexpr float kLifetime = 5;
@@ -51,6 +55,17 @@ class BulletView : public Component {
 
   /// Colours the bullet's renderer ("_BaseColor") through its property block.
   void SetColor(Color color);
+  /// The trail below the bullet, if its template has one.
+  TrailRenderer* Trail() const;
+
+  /// Who takes the bullet back when its life runs out; without one it destroys itself.
+  void SetRecycler(Recycler recycler) { recycler_ = std::move(recycler); }
+  /// Counts the shots the bullet has flown (a reused bullet starts a new one).
+  std::uint64_t ShotNumber() const { return shot_; }
+  /// Readies a reused bullet for a new shot: its damage, no colour of its own, nothing struck.
+  virtual void BeginShot(std::int64_t damage);
+  /// Ends the flight: Finished is raised if it is still set, then both events are cleared.
+  void EndFlight();
 
   /// Adds a handler to the Hit event.
   void AddHitHandler(HitHandler handler) { hit_.push_back(std::move(handler)); }
@@ -74,7 +89,8 @@ class BulletView : public Component {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -85,8 +101,12 @@ class BulletView : public Component {
   std::uint32_t layerMask_ = kDefaultRaycastLayers;
   MaterialPropertyBlock propertyBlock_;
   Handle<MeshRenderer> renderer_;
+  Handle<TrailRenderer> trail_;
   std::vector<HitHandler> hit_;
   std::vector<FinishedHandler> finished_;
+  Recycler recycler_;
+  TimerId lifeTimer_;
+  std::uint64_t shot_ = 1;
 };
 
 }  // namespace mg

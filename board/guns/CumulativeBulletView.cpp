@@ -18,4 +18,9 @@ void CumulativeBulletView::ProcessHit(HitObjectView& hitObject) {
   }
 }
 
+void CumulativeBulletView::BeginShot(std::int64_t damage) {
+  BulletView::BeginShot(damage);
+  hitObjects_.clear();
+}
+
 }  // namespace mg

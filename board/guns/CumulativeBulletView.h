@@ -13,6 +13,8 @@ class CumulativeBulletView : public BulletView {
  public:
   /// Strikes each object once; Hit stays set so the next object is struck too.
   void ProcessHit(HitObjectView& hitObject) override;
+  /// A new shot has struck nothing yet.
+  void BeginShot(std::int64_t damage) override;
 
   /// The objects struck so far (checkable: a destroyed one matches nothing new).
   const std::vector<Handle<HitObjectView>>& HitObjects() const { return hitObjects_; }

@@ -15,7 +15,7 @@ Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealt, int) {
   BulletView* bullet = MakeBullet(damage);
   if (bullet == nullptr) return Task<void>::CompletedTask();
   bullet->SetColor(color);
-  if (TrailRenderer* trail = bullet->GetComponentInChildren<TrailRenderer>(true)) {
+  if (TrailRenderer* trail = bullet->Trail()) {
     trail->startColor = color;
     trail->endColor = color;
   } else {
@@ -23,7 +23,8 @@ Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealt, int) {
   }
 
   TaskCompletionSource<void> done;
-  bullet->AddHitHandler([done, onDamageDealt, color](HitObjectView& struck, BulletView& self) {
+  const Handle<GunBaseView> gun(this);
+  bullet->AddHitHandler([done, onDamageDealt, color, gun](HitObjectView& struck, BulletView& self) {
     try {
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
@@ -32,12 +33,12 @@ Task<void> CumulativeGunView::SingleShot(DamageCallback onDamageDealt, int) {
       // A failed hit fails the shot; the bullet has no more to do.
       done.TrySetException(std::current_exception());
       self.ClearHitEvent();
-      DestroyBullet(self);
+      RetireBullet(gun, self);
     }
   });
-  bullet->AddFinishedHandler([done](BulletView& self) {
+  bullet->AddFinishedHandler([done, gun](BulletView& self) {
     done.TrySetResult();
-    DestroyBullet(self, 0.2f);
+    RetireBullet(gun, self, 0.2f);
   });
   return done.GetTask();
 }

@@ -53,11 +53,11 @@ Task<void> ExplodeGunView::SingleShot(DamageCallback onDamageDealt, int) {
     } catch (...) {
       done.TrySetException(std::current_exception());
     }
-    DestroyBullet(self);
+    RetireBullet(gun, self);
   });
-  bullet->AddFinishedHandler([done](BulletView& self) {
+  bullet->AddFinishedHandler([done, gun](BulletView& self) {
     done.TrySetResult();
-    DestroyBullet(self, 0.2f);
+    RetireBullet(gun, self, 0.2f);
   });
   return done.GetTask();
 }

@@ -14,6 +14,7 @@
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"
 #include "platform/world/ParticleSystemComponent.h"
 
@@ -58,14 +59,17 @@ Task<void> GunBaseView::Fire(DamageCallback onDamageDealt, ShotCallback onShot) 
 
 std::vector<BulletView*> GunBaseView::LiveBullets() const {
   std::vector<BulletView*> live;
-  for (const Handle<BulletView>& bullet : bullets_) {
+  for (const Handle<BulletView>& bullet : flying_) {
     if (BulletView* b = bullet.Get()) live.push_back(b);
   }
   return live;
 }
 
-BulletView* GunBaseView::MakeBullet(std::int64_t bulletDamage) {
-  std::erase_if(bullets_, [](const Handle<BulletView>& bullet) { return !bullet.Valid(); });
+int GunBaseView::IdleBullets() const {
+  return static_cast<int>(std::count_if(idle_.begin(), idle_.end(), [](const Handle<BulletView>& b) { return b.Valid(); }));
+}
+
+BulletView* GunBaseView::NewBullet() {
   GameObject& object = Manager().Instantiate(bulletPrefab, &transform(), false);
   BulletView* bullet = object.GetComponent<BulletView>();
   if (bullet == nullptr) {
@@ -73,10 +77,35 @@ BulletView* GunBaseView::MakeBullet(std::int64_t bulletDamage) {
     Destroy(&object);
     return nullptr;
   }
-  bullet->SetDamage(bulletDamage);
-  object.SetActive(true);
-  object.transform().SetParent(nullptr, true);
-  bullets_.emplace_back(bullet);
+  const Transform& placed = object.transform();
+  bulletPosition_ = placed.LocalPosition();
+  bulletRotation_ = placed.LocalRotation();
+  bulletScale_ = placed.LocalScale();
+  Handle<GunBaseView> gun(this);
+  bullet->SetRecycler([gun](BulletView& self) { RetireBullet(gun, self); });
+  return bullet;
+}
+
+BulletView* GunBaseView::MakeBullet(std::int64_t bulletDamage) {
+  std::erase_if(flying_, [](const Handle<BulletView>& bullet) { return !bullet.Valid(); });
+  std::erase_if(idle_, [](const Handle<BulletView>& bullet) { return !bullet.Valid(); });
+  BulletView* bullet = nullptr;
+  if (!idle_.empty()) {
+    bullet = idle_.back().Get();
+    idle_.pop_back();
+    Transform& placement = bullet->transform();
+    placement.SetParent(&transform(), false);
+    placement.SetLocalPosition(bulletPosition_);
+    placement.SetLocalRotation(bulletRotation_);
+    placement.SetLocalScale(bulletScale_);
+  } else {
+    bullet = NewBullet();
+    if (bullet == nullptr) return nullptr;
+  }
+  bullet->BeginShot(bulletDamage);
+  bullet->gameObject().SetActive(true);
+  bullet->transform().SetParent(nullptr, true);
+  flying_.emplace_back(bullet);
   return bullet;
 }
 
@@ -86,22 +115,44 @@ Color GunBaseView::PickPaintColor() const {
   return paintEffectColors[static_cast<std::size_t>(index)];
 }
 
-void GunBaseView::DestroyBullet(BulletView& bullet, float seconds) {
+void GunBaseView::RetireBullet(const Handle<GunBaseView>& gun, BulletView& bullet, float seconds) {
   if (bullet.IsDestroyed()) return;
-  Handle<GameObject> object(bullet.gameObject());
+  const Handle<BulletView> handle(bullet);
+  const std::uint64_t shot = bullet.ShotNumber();
+  auto retire = [gun, handle, shot] {
+    BulletView* b = handle.Get();
+    // A bullet already flying its next shot is not this shot's to end.
+    if (b == nullptr || b->ShotNumber() != shot) return;
+    if (GunBaseView* owner = gun.Get()) {
+      owner->Recycle(*b);
+    } else {
+      Destroy(&b->gameObject());
+    }
+  };
   if (seconds <= 0) {
-    Destroy(object.Get());
+    retire();
     return;
   }
-  host_services::GameTimers(bullet).After(
-      seconds, object.Watch(), [object] { Destroy(object.Get()); }, TimerTime::Scaled);
+  host_services::GameTimers(bullet).After(seconds, handle.Watch(), retire, TimerTime::Scaled);
+}
+
+void GunBaseView::Recycle(BulletView& bullet) {
+  if (!bullet.gameObject().ActiveSelf()) return;
+  bullet.EndFlight();
+  host_services::Tweens(*this).KillTweensOf(bullet.transform());
+  bullet.gameObject().SetActive(false);
+  std::erase_if(flying_, [&](const Handle<BulletView>& b) { return b.Get() == &bullet || !b.Valid(); });
+  idle_.emplace_back(&bullet);
 }
 
 void GunBaseView::OnDestroy() {
-  for (const Handle<BulletView>& bullet : bullets_) {
-    if (BulletView* b = bullet.Get()) Destroy(&b->gameObject());
+  for (const auto* list : {&flying_, &idle_}) {
+    for (const Handle<BulletView>& bullet : *list) {
+      if (BulletView* b = bullet.Get()) Destroy(&b->gameObject());
+    }
   }
-  bullets_.clear();
+  flying_.clear();
+  idle_.clear();
 }
 
 void GunBaseView::ReadFields(const nlohmann::json& fields) {

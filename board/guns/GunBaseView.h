@@ -6,7 +6,9 @@
 //
 // Bullets fly in the board's frame once made, not under the gun, so a defender turning or
 // moving does not swing them; they still end with the gun: destroying the gun (with its
-// defender) destroys its bullets, which ends their shots through Finished.
+// defender) destroys its bullets, which ends their shots through Finished. An ended bullet
+// is not destroyed but kept, switched off, for the gun's next shot: a volley every turn
+// would otherwise build the same objects over and over.
 //
 // Template fields of every family: damage, shotsCount, bulletPrefab (the bullet template's
 // resource path), paintEffectColors (list of colours), shotParticles (path of a
@@ -15,6 +17,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "board/blocks/DamageReceivedData.h"
 #include "platform/async/Task.h"
@@ -62,28 +67,40 @@ class GunBaseView : public Component {
   double ShotWaitSeconds() const;
   /// The bullets of this gun still flying.
   std::vector<BulletView*> LiveBullets() const;
+  /// Ended bullets kept for later shots.
+  int IdleBullets() const;
 
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:
   /// Reads the fields every family has; a family with fields of its own reads them after.
   void ReadGunFields(UiFields& reader);
-  /// A bullet from the template, placed as the template places it under the gun, carrying
-  /// `bulletDamage`, then left in the board's frame; null (logged) when the template has no BulletView.
+  /// A bullet placed as the template places it under the gun, carrying `bulletDamage`, then
+  /// left in the board's frame: a kept one when there is one, else a new one from the
+  /// template; null (logged) when the template has no BulletView.
   BulletView* MakeBullet(std::int64_t bulletDamage);
   /// A uniformly chosen paint colour (white when there are none).
   Color PickPaintColor() const;
   /// The packaged bullet a family falls back to when its template names none that exists.
   virtual std::string DefaultBulletPrefab() const = 0;
 
-  /// Destroys a bullet's object after seconds of game time (at once for 0); nothing for
-  /// a bullet already being destroyed.
-  static void DestroyBullet(BulletView& bullet, float seconds = 0);
+  /// Ends a bullet's flight after seconds of game time (at once for 0): its gun keeps it for
+  /// a later shot, or, when the gun is gone, it is destroyed.
+  static void RetireBullet(const Handle<GunBaseView>& gun, BulletView& bullet, float seconds = 0);
 
   void OnDestroy() override;
 
  private:
-  std::vector<Handle<BulletView>> bullets_;
+  /// Switches an ended bullet off and keeps it; nothing for one already kept.
+  void Recycle(BulletView& bullet);
+  BulletView* NewBullet();
+
+  std::vector<Handle<BulletView>> flying_;
+  std::vector<Handle<BulletView>> idle_;
+  // Where the template puts a bullet under the gun.
+  glm::vec3 bulletPosition_{0};
+  glm::quat bulletRotation_{1, 0, 0, 0};
+  glm::vec3 bulletScale_{1};
 };
 
 }  // namespace mg

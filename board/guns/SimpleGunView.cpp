@@ -5,6 +5,7 @@
 #include "board/blocks/HitObjectView.h"
 #include "board/guns/BulletView.h"
 #include "board/guns/PaintEffectView.h"
+#include "platform/world/TrailRenderer.h"
 
 namespace mg {
 
@@ -26,14 +27,17 @@ Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealt, int bulletNum
   BulletView* bullet = MakeBullet(damage);
   if (bullet == nullptr) return Task<void>::CompletedTask();
   bullet->transform().SetPosition(bullet->transform().Position() + ShootingPointShift(bulletNumber));
+  // Its trail starts where the shot does, not at the gun it was shifted from.
+  if (TrailRenderer* trail = bullet->Trail()) trail->Clear();
   bullet->SetColor(color);
 
   TaskCompletionSource<void> done;
-  bullet->AddFinishedHandler([done](BulletView& self) {
+  const Handle<GunBaseView> gun(this);
+  bullet->AddFinishedHandler([done, gun](BulletView& self) {
     done.TrySetResult();
-    DestroyBullet(self, 0.2f);
+    RetireBullet(gun, self, 0.2f);
   });
-  bullet->AddHitHandler([done, onDamageDealt, color](HitObjectView& struck, BulletView& self) {
+  bullet->AddHitHandler([done, onDamageDealt, color, gun](HitObjectView& struck, BulletView& self) {
     try {
       if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
       const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
@@ -42,7 +46,7 @@ Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealt, int bulletNum
     } catch (...) {
       done.TrySetException(std::current_exception());
     }
-    DestroyBullet(self);
+    RetireBullet(gun, self);
   });
   return done.GetTask();
 }

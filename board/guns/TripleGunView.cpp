@@ -35,11 +35,11 @@ Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealt, int) {
 
 TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, DamageCallback onDamageDealt) {
   TaskCompletionSource<void> done;
-  bullet.AddFinishedHandler([done](BulletView& self) {
+  const Handle<TripleGunView> gun(this);
+  bullet.AddFinishedHandler([done, gun](BulletView& self) {
     done.TrySetResult();
-    DestroyBullet(self, 0.2f);
+    RetireBullet(gun, self, 0.2f);
   });
-  Handle<TripleGunView> gun(this);
   bullet.AddHitHandler([done, onDamageDealt, gun](HitObjectView& struck, BulletView& self) {
     try {
       const Color color = gun ? gun->PickPaintColor() : colors::White;
@@ -50,7 +50,7 @@ TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, Dam
     } catch (...) {
       done.TrySetException(std::current_exception());
     }
-    DestroyBullet(self);
+    RetireBullet(gun, self);
   });
   return done;
 }

@@ -65,6 +65,7 @@ TEST_P(GunFire, ABulletThatMeetsNothingEndsFiveSecondsAfterItsShot) {
   EXPECT_FALSE(fire.IsCompleted()) << "ended before its life ran out";
   ASSERT_TRUE(board.RunUntilDone(fire, 4 * board.step));
   EXPECT_TRUE(gun.LiveBullets().empty());
+  EXPECT_EQ(gun.IdleBullets(), 1) << "kept for the next turn";
 }
 
 TEST_P(GunFire, ADefenderDestroyedMidVolleyFiresNoMoreAndItsTurnEnds) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../BoardHostFixture.h"
+#include "board/guns/BulletView.h"
 #include "board/guns/CumulativeGunView.h"
 #include "board/guns/ExplodeGunView.h"
 #include "board/guns/SimpleGunView.h"
@@ -148,6 +149,33 @@ TEST_P(GunHits, ABulletReachingANonInteractableObjectEndsWithoutDamage) {
   EXPECT_TRUE(shield.hits.empty());
   EXPECT_TRUE(shield.paints.empty());
   EXPECT_TRUE(behind.hits.empty());
+}
+
+TEST_P(GunHits, TheNextVolleyReusesTheBulletsAndTheyFlyAsNew) {
+  TripleGunView& triple = MakeGun<TripleGunView>(10);
+  triple.sideDamage = 3;
+  CumulativeGunView& cumulative = MakeGun<CumulativeGunView>(7);
+  cumulative.transform().SetPosition({3 * kPitch, 0.5f, 0});
+  TestTarget& left = board.MakeTarget("Left", Cell(-1, 0));
+  TestTarget& centre = board.MakeTarget("Centre", Cell(0, 0));
+  TestTarget& right = board.MakeTarget("Right", Cell(1, 0));
+  std::vector<TestTarget*> column = {&board.MakeTarget("Row0", Cell(3, 0)), &board.MakeTarget("Row1", Cell(3, 1)),
+                                     &board.MakeTarget("Row2", Cell(3, 2))};
+  board.MakeWall(Cell(0, 4).z);
+  for (int turn = 1; turn <= 2; ++turn) {
+    SCOPED_TRACE(testing::Message() << "turn " << turn);
+    Task<void> volley = WhenAll(triple.Fire(nullptr, nullptr), cumulative.Fire(nullptr, nullptr));
+    ASSERT_TRUE(board.RunUntilDone(volley, 3));
+    board.Seconds(0.3);  // the cumulative bullet's last moments past the wall
+    EXPECT_EQ(centre.hits, std::vector<std::int64_t>(turn, 10));
+    EXPECT_EQ(left.hits, std::vector<std::int64_t>(turn, 3)) << "a reused side bullet drifts from where it starts";
+    EXPECT_EQ(right.hits, std::vector<std::int64_t>(turn, 3));
+    for (TestTarget* target : column) EXPECT_EQ(target->hits, std::vector<std::int64_t>(turn, 7)) << "pierced again";
+    EXPECT_TRUE(triple.LiveBullets().empty());
+    EXPECT_EQ(triple.IdleBullets(), 3);
+    EXPECT_EQ(cumulative.IdleBullets(), 1);
+  }
+  EXPECT_EQ(board.host.Scenes().FindObjectsOfType<BulletView>(true).size(), 4u) << "no bullet was built twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdatesPerSecond, GunHits, ::testing::Values(30, 60));
