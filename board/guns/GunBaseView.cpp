@@ -1,5 +1,9 @@
 #include "board/guns/GunBaseView.h"
 
+#include "board/guns/PaintEffectView.h"
+
+#include "board/blocks/HitObjectView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -191,6 +195,27 @@ void GunBaseView::ReadGunFields(UiFields& reader) {
     LogErrorF("Gun '{}' has no paint colours: white is used", name);
     paintEffectColors = {colors::White};
   }
+}
+
+TaskCompletionSource<void> GunBaseView::StopAtFirstStrike(BulletView& bullet, const Handle<GunBaseView>& gun,
+                                                          DamageCallback onDamageDealt, std::function<Color()> paint) {
+  TaskCompletionSource<void> done;
+  bullet.AddFinishedHandler([done, gun](BulletView& self) {
+    done.TrySetResult();
+    RetireBullet(gun, self, 0.2f);
+  });
+  bullet.AddHitHandler([done, onDamageDealt, gun, paint](HitObjectView& struck, BulletView& self) {
+    try {
+      if (const PaintEffectView* effect = self.PaintEffect()) struck.SetPaintEffect(*effect, paint());
+      const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
+      if (onDamageDealt) onDamageDealt(dealt);
+      done.TrySetResult();
+    } catch (...) {
+      done.TrySetException(std::current_exception());
+    }
+    RetireBullet(gun, self);
+  });
+  return done;
 }
 
 }  // namespace mg

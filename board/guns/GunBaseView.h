@@ -87,6 +87,11 @@ class GunBaseView : public Component {
   /// Ends a bullet's flight after seconds of game time (at once for 0): its gun keeps it for
   /// a later shot, or, when the gun is gone, it is destroyed.
   static void RetireBullet(const Handle<GunBaseView>& gun, BulletView& bullet, float seconds = 0);
+  /// Wires a bullet that stops at the first object it strikes: the strike is painted in the
+  /// colour `paint` gives then and its damage reported; the task completes (or fails with the
+  /// handler's exception) when the bullet strikes or ends, and the bullet goes back to the gun.
+  static TaskCompletionSource<void> StopAtFirstStrike(BulletView& bullet, const Handle<GunBaseView>& gun,
+                                                      DamageCallback onDamageDealt, std::function<Color()> paint);
 
   void OnDestroy() override;
 

@@ -31,24 +31,8 @@ Task<void> SimpleGunView::SingleShot(DamageCallback onDamageDealt, int bulletNum
   if (TrailRenderer* trail = bullet->Trail()) trail->Clear();
   bullet->SetColor(color);
 
-  TaskCompletionSource<void> done;
-  const Handle<GunBaseView> gun(this);
-  bullet->AddFinishedHandler([done, gun](BulletView& self) {
-    done.TrySetResult();
-    RetireBullet(gun, self, 0.2f);
-  });
-  bullet->AddHitHandler([done, onDamageDealt, color, gun](HitObjectView& struck, BulletView& self) {
-    try {
-      if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
-      const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
-      if (onDamageDealt) onDamageDealt(dealt);
-      done.TrySetResult();
-    } catch (...) {
-      done.TrySetException(std::current_exception());
-    }
-    RetireBullet(gun, self);
-  });
-  return done.GetTask();
+  return StopAtFirstStrike(*bullet, Handle<GunBaseView>(this), std::move(onDamageDealt), [color] { return color; })
+      .GetTask();
 }
 
 }  // namespace mg

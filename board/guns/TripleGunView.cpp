@@ -34,25 +34,9 @@ Task<void> TripleGunView::SingleShot(DamageCallback onDamageDealt, int) {
 }
 
 TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, DamageCallback onDamageDealt) {
-  TaskCompletionSource<void> done;
   const Handle<TripleGunView> gun(this);
-  bullet.AddFinishedHandler([done, gun](BulletView& self) {
-    done.TrySetResult();
-    RetireBullet(gun, self, 0.2f);
-  });
-  bullet.AddHitHandler([done, onDamageDealt, gun](HitObjectView& struck, BulletView& self) {
-    try {
-      const Color color = gun ? gun->PickPaintColor() : colors::White;
-      if (const PaintEffectView* paint = self.PaintEffect()) struck.SetPaintEffect(*paint, color);
-      const DamageReceivedData dealt = struck.ReceiveDamage(self.Damage());
-      if (onDamageDealt) onDamageDealt(dealt);
-      done.TrySetResult();
-    } catch (...) {
-      done.TrySetException(std::current_exception());
-    }
-    RetireBullet(gun, self);
-  });
-  return done;
+  return StopAtFirstStrike(bullet, Handle<GunBaseView>(this), std::move(onDamageDealt),
+                           [gun] { return gun ? gun->PickPaintColor() : colors::White; });
 }
 
 void TripleGunView::ReadFields(const nlohmann::json& fields) {

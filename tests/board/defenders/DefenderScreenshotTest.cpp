@@ -13,6 +13,7 @@
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/blocks/IDefenderSpawnProvider.h"
+#include "tests/board/FakeSpawnSlot.h"
 #include "board/defenders/DefenderModel.h"
 #include "board/defenders/DefenderPlaceholder.h"
 #include "board/defenders/DefenderView.h"
@@ -40,24 +41,6 @@ class NoDoubleGems : public IStarsMultiplier {
  public:
   bool IsActive() const override { return false; }
 };
-class StillSpawnSlot : public IDefenderSpawnProvider {
- public:
-  glm::vec3 GetSpawnPosition() const override { return {0, 0, -6.4f}; }
-  bool SpawnActualUnlocked() const override { return false; }
-  float KeyFlyAnimationDuration() const override { return 1.2f; }
-  void SpawnDefender(bool, bool, bool) override {}
-  const KeyList& KeyViewModels() const override { return keys; }
-  int TotalKeysToOpen() const override { return 1; }
-  int SpawnCount() const override { return 0; }
-  void SetSpawnCount(int) override {}
-  int CurrentSpawnLevel() const override { return 1; }
-  bool SpawnUnlocked() const override { return false; }
-  int StartSpawnLevel() const override { return 1; }
-  void SetStartSpawnLevel(int) override {}
-  void AddOneKey(bool) override {}
-  KeyList keys;
-};
-
 constexpr float kPitch = 1.1f;
 float Column(int column) { return (column - 3) * kPitch; }
 
@@ -69,6 +52,7 @@ class DefenderScreenshot : public ::testing::Test {
     injector.Bind<SceneManager>().ToValue(board.host.Scenes());
     injector.Bind<IRewarder>().ToValue(rewards);
     injector.Bind<IStarsMultiplier>().ToValue(doubleGems);
+    spawnSlot.position = {0, 0, -6.4f};
     injector.Bind<IDefenderSpawnProvider>().ToValue(spawnSlot);
     injector.Bind<ColorSettings>().ToValue(colorSettings);
     injector.Inject(factory);
@@ -132,7 +116,7 @@ class DefenderScreenshot : public ::testing::Test {
   Injector injector;
   NoRewards rewards;
   NoDoubleGems doubleGems;
-  StillSpawnSlot spawnSlot;
+  FakeSpawnSlot spawnSlot;
   ColorSettings colorSettings;
   EnemyFactory factory;
   CameraComponent* camera = nullptr;
