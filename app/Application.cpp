@@ -11,6 +11,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlHostBackend.h"
 
 namespace mg {
@@ -29,7 +30,8 @@ int RunApplication(const AppOptions& options) {
   HostOptions hostOptions;
   hostOptions.headless = options.headless;
   hostOptions.size = {options.windowWidth, options.windowHeight};
-  hostOptions.resourcesDir = options.resourcesDir;
+  hostOptions.resources = std::make_shared<Resources>(options.resourcesDir.empty() ? std::string(MG_RESOURCES_DIR)
+                                                                                   : options.resourcesDir);
   hostOptions.seed = options.seed;
 
   std::unique_ptr<Host> host;

@@ -6,6 +6,9 @@
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
 #include "app/SaveComposition.h"
+#include "board/blocks/ColorSettings.h"
+#include "board/defenders/DefenderAnimationSettings.h"
+#include "board/field/FieldSettings.h"
 #include "core/app/GameApplication.h"
 #include "core/components/CoreComponents.h"
 #include "core/windows/WindowComponents.h"
@@ -44,9 +47,10 @@ void ApplyDeviceLanguage(Localization& localization, const std::string& lang) {
   localization.SetDeviceLanguage(*language);
 }
 
-void SetUpLocalization(const HostServices& services, const GameCompositionOptions& options) {
+void SetUpLocalization(Host& host, const HostServices& services, const GameCompositionOptions& options) {
   // Replaces a table left from an earlier application in this process, which points at its preferences.
-  auto localization = std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(*services.preferences));
+  auto localization = std::make_shared<Localization>(host.ResourcesPtr(),
+                                                     std::make_shared<PrefsLanguageStore>(*services.preferences));
   ApplyDeviceLanguage(*localization, options.lang);
   L10n::Install(std::move(localization));
 }
@@ -68,10 +72,11 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   RemoteConfigurationOptions remote;
   remote.url = options.remoteConfigUrl;
   remote.workers = &host.Workers();
+  remote.resources = host.ResourcesPtr();
   composition.bindRemoteConfiguration = RemoteConfigurationBinder(remote);
 
   // Localisation.
-  SetUpLocalization(services, options);
+  SetUpLocalization(host, services, options);
   composition.prepareLocalization = Step<StartApp, PrepareLocalizationCommand>();
   Chain<CommandBinder>(composition.bindModuleCommands,
                        [](CommandBinder& binder) { binder.Bind<LocalizationSwitched>().InSequence(); });
@@ -102,6 +107,10 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
     injector.Bind<ILocalNotifications>().CrossContext().ToValue(notifications);
     injector.Bind<IRetentionAnalytics>().ToSingle<RetentionAnalytics>();
     injector.Bind<ILoadingTips>().ToValue(std::make_shared<LocalizedLoadingTips>(random));
+    // The board's settings assets, read once through the host's Resources.
+    injector.Bind<FieldSettings>().CrossContext().ToSingle();
+    injector.Bind<ColorSettings>().CrossContext().ToSingle();
+    injector.Bind<DefenderAnimationSettings>().CrossContext().ToSingle();
   });
   return composition;
 }

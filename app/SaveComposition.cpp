@@ -9,6 +9,7 @@
 #include "platform/host/Host.h"
 #include "services/economy/WalletInstaller.h"
 #include "services/saves/SaveCommands.h"
+#include "platform/scene/Resources.h"
 #include "services/saves/SavePacker.h"
 #include "services/saves/SaveSystemBindings.h"
 
@@ -40,10 +41,11 @@ void ComposeSaves(AppComposition& composition, const HostServices& services) {
   SaveWriteQueue::WorkerPost worker = SerialPost(services.host->SerialWorker());
   SaveWriteQueue::MainPost main = MainPost(*services.dispatcher);
 
-  composition.bindImplicit = [previous = std::move(composition.bindImplicit), &storage, worker,
+  Resources& resources = services.host->GetResources();
+  composition.bindImplicit = [previous = std::move(composition.bindImplicit), &storage, &resources, worker,
                               main](Injector& injector) {
     if (previous) previous(injector);
-    SaveSystemBindings::Bind(injector, storage, std::make_shared<SavePacker>(), worker, main);
+    SaveSystemBindings::Bind(injector, storage, std::make_shared<SavePacker>(resources), worker, main);
   };
   composition.bindModuleCommands = [previous = std::move(composition.bindModuleCommands)](CommandBinder& binder) {
     if (previous) previous(binder);

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlHostBackend.h"
 #include "services/config/RemoteConfiguration.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void BM_StartToGameStarted(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     mg::HostOptions hostOptions;
+    hostOptions.resources = std::make_shared<mg::Resources>(MG_RESOURCES_DIR);
     mg::Host host(hostOptions, std::make_unique<mg::SdlHostBackend>());
     mg::GameApplicationOptions options;
     options.dataDir = folder;

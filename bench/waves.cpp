@@ -6,12 +6,13 @@
 #include "board/path/AttackerPathGenerator.h"
 #include "platform/random/RandomGenerator.h"
 #include "board/waves/AttackersSpawnerFactory.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 
 void BM_WavesOfTenThousandTurns(benchmark::State& state) {
-  const mg::AttackersSpawnerConfig cfg = mg::AttackersSpawnerConfig::LoadPackagedDefaults();
-  const mg::DefenderViewConfig view = mg::DefenderViewConfig::LoadPackagedDefaults();
+  const mg::AttackersSpawnerConfig cfg = mg::AttackersSpawnerConfig::LoadDefaults(mg::Resources(MG_RESOURCES_DIR));
+  const mg::DefenderViewConfig view = mg::DefenderViewConfig::LoadDefaults(mg::Resources(MG_RESOURCES_DIR));
   std::uint64_t seed = 1;
   std::int64_t blocks = 0;
   for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "core/contracts/IStarsMultiplier.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 
 namespace mg {
@@ -34,7 +35,8 @@ void EnemyFactory::PostConstruct() {
   for (const auto& [path, prefab] : order) {
     bool loaded = false;
     try {
-      loaded = Templates::Exists(path) && Templates::Load(path) != nullptr;
+      const Resources& resources = Resources::Of(*Scenes);
+      loaded = Templates::Exists(resources, path) && Templates::Load(resources, path) != nullptr;
     } catch (const std::exception& error) {
       LogErrorF("Block template {} does not read: {}", path, error.what());
     }

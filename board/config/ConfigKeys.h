@@ -5,13 +5,12 @@
 // std::invalid_argument to refuse it, so a refused value never replaces the one
 // held, whichever way the value came in (and the remote filler then falls back to
 // the packaged default of the key).
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/config/ConfigDefaults.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
 
@@ -67,20 +66,22 @@ bool SetConfigFromJson(T& object, std::string_view key, std::string_view text, s
   }
 }
 
-/// Sets every key of T from `<configsDir>/<key>.json` (the packaged defaults). A missing
-/// file logs an error and leaves its field as it was.
+/// Sets every key of T from the packaged defaults, "Configs/<key>" of `resources`, read by the
+/// loader the configuration service uses. A missing default logs an error and leaves its field
+/// as it was.
 template <Described T>
-void LoadConfigDefaults(T& object, const std::string& configsDir, std::string_view owner) {
+void LoadConfigDefaults(T& object, const Resources& resources, std::string_view owner) {
+  const auto defaults = LoadConfigDefaults(resources, "Configs");
   for (const std::string& key : ConfigKeysOf<T>()) {
-    const std::string path = configsDir + "/" + key + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      LogErrorF("configuration default {} is missing", path);
+    const std::string* text = nullptr;
+    if (defaults) {
+      if (const auto found = defaults->find(key); found != defaults->end()) text = &found->second;
+    }
+    if (text == nullptr) {
+      LogErrorF("configuration default Configs/{} is missing", key);
       continue;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    SetConfigFromJson(object, key, text.str(), owner);
+    SetConfigFromJson(object, key, *text, owner);
   }
 }
 

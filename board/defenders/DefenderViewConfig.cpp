@@ -62,15 +62,11 @@ const SingleDefenderModel& DefenderViewConfig::GetLevelRow(int level) const {
   return rows[index];
 }
 
-DefenderViewConfig DefenderViewConfig::LoadDefaults(const std::string& configsDir) {
+DefenderViewConfig DefenderViewConfig::LoadDefaults(const Resources& resources) {
   DefenderViewConfig config;
-  LoadConfigDefaults(config, configsDir, "defender");
+  LoadConfigDefaults(config, resources, "defender");
   config.PostProcess();
   return config;
-}
-
-DefenderViewConfig DefenderViewConfig::LoadPackagedDefaults() {
-  return LoadDefaults(std::string(MG_RESOURCES_DIR) + "/Configs");
 }
 
 }  // namespace mg

@@ -11,6 +11,8 @@
 
 namespace mg {
 
+class Resources;
+
 struct DefenderViewConfigData {
   /// Defenders show their total damage instead of their level.
   bool ShowDamage = false;
@@ -61,10 +63,8 @@ class DefenderViewConfig : public IPostProcessable {
   /// one-key row with a logged error.
   const SingleDefenderModel& GetLevelRow(int level) const;
 
-  /// The packaged defaults from `<configsDir>/<key>.json`, post-processed.
-  static DefenderViewConfig LoadDefaults(const std::string& configsDir);
-  /// LoadDefaults over the game's resources folder.
-  static DefenderViewConfig LoadPackagedDefaults();
+  /// The packaged defaults from "Configs/<key>" of `resources`, post-processed.
+  static DefenderViewConfig LoadDefaults(const Resources& resources);
 };
 
 }  // namespace mg

@@ -26,7 +26,7 @@ void TestGenerateCubeBackground::Build(IRandomSource& random) {
   if (choices == 0 || cube.empty()) return;
   std::vector<std::shared_ptr<Material>> loaded;
   try {
-    for (int k = 0; k < choices; ++k) loaded.push_back(MaterialLibrary::Load(materials[k]));
+    for (int k = 0; k < choices; ++k) loaded.push_back(MaterialLibrary::Of(Manager()).Load(materials[k]));
   } catch (const std::exception& error) {
     LogErrorF("TestGenerateCubeBackground: {}", error.what());
     return;

@@ -1,9 +1,10 @@
 #include "board/field/FieldSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/di/Injector.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg {
 
@@ -22,24 +23,27 @@ FieldSettingsData FieldSettings::BuiltInData() {
   return data;
 }
 
-bool FieldSettings::Load(const std::string& settingsDir) {
-  const std::string path = settingsDir + "/FieldSettingsData.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LogErrorF("settings asset {} is missing; using the built-in layout", path);
+bool FieldSettings::Load(const Resources& resources) {
+  std::optional<std::string> text;
+  try {
+    text = resources.TryLoadText(kPath);
+  } catch (const std::exception& e) {
+    LogErrorF("settings asset {} cannot be read: {}; using the built-in layout", kPath, e.what());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (!text) {
+    LogErrorF("settings asset {} is missing from {}; using the built-in layout", kPath, resources.Root().string());
+    return false;
+  }
   try {
-    Data = FieldSettingsData::FromJson(text.str());
+    Data = FieldSettingsData::FromJson(*text);
     return true;
   } catch (const std::exception& e) {
-    LogErrorF("settings asset {} refused: {}; using the built-in layout", path, e.what());
+    LogErrorF("settings asset {} refused: {}; using the built-in layout", kPath, e.what());
     return false;
   }
 }
 
-bool FieldSettings::LoadPackaged() { return Load(std::string(MG_RESOURCES_DIR) + "/Settings"); }
+void FieldSettings::PostConstruct() { Load(*resources); }
 
 }  // namespace mg

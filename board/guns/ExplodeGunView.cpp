@@ -11,6 +11,7 @@
 #include "board/guns/PaintEffectView.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/physics/Physics.h"
 #include "platform/ui/UiFields.h"
@@ -67,7 +68,7 @@ void ExplodeGunView::ReadFields(const nlohmann::json& fields) {
   ReadGunFields(reader);
   reader.Read("explosionEffect", explosionEffect);
   reader.Finish();
-  if (!explosionEffect.empty() && !Templates::Exists(explosionEffect)) {
+  if (!explosionEffect.empty() && !Templates::Exists(Resources::Of(Manager()), explosionEffect)) {
     LogErrorF("Explosive gun '{}' names an explosion effect that does not exist ('{}'): none is shown",
               gameObject().Name(), explosionEffect);
     explosionEffect.clear();

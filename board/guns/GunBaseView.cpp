@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"
@@ -186,7 +187,7 @@ void GunBaseView::ReadGunFields(UiFields& reader) {
     LogErrorF("Gun '{}' has shot delay {}: 0.2 s is used", name, shotDelay);
     shotDelay = 0.2f;
   }
-  if (bulletPrefab.empty() || !Templates::Exists(bulletPrefab)) {
+  if (bulletPrefab.empty() || !Templates::Exists(Resources::Of(Manager()), bulletPrefab)) {
     LogErrorF("Gun '{}' names no bullet template that exists ('{}'): '{}' is used", name, bulletPrefab,
               DefaultBulletPrefab());
     bulletPrefab = DefaultBulletPrefab();

@@ -16,7 +16,7 @@ class LevelStyleConfig : public InspectorSettings<LevelStyleConfigData> {
   const LevelStyle* GetStyle(int index) const;
 
  private:
-  MG_INJECT(Overrides)
+  MG_INJECT_DERIVED(InspectorSettings<LevelStyleConfigData>, Overrides)
 };
 
 }  // namespace mg

@@ -24,14 +24,10 @@ bool LevelStyleOverrides::SetFromJson(std::string_view key, std::string_view tex
   return SetConfigFromJson(*this, key, text, "level style");
 }
 
-LevelStyleOverrides LevelStyleOverrides::LoadDefaults(const std::string& configsDir) {
+LevelStyleOverrides LevelStyleOverrides::LoadDefaults(const Resources& resources) {
   LevelStyleOverrides overrides;
-  LoadConfigDefaults(overrides, configsDir, "level style");
+  LoadConfigDefaults(overrides, resources, "level style");
   return overrides;
-}
-
-LevelStyleOverrides LevelStyleOverrides::LoadPackagedDefaults() {
-  return LoadDefaults(std::string(MG_RESOURCES_DIR) + "/Configs");
 }
 
 }  // namespace mg

@@ -8,6 +8,8 @@
 
 namespace mg {
 
+class Resources;
+
 struct LevelStyleOrderOverride {
   /// Style ids in the order the field goes through them; the order repeats past its end.
   std::vector<std::string> IDs;
@@ -37,10 +39,8 @@ class LevelStyleOverrides {
 
   /// Reads the key "style_order"; a refused text logs an error and keeps the order held.
   bool SetFromJson(std::string_view key, std::string_view jsonText);
-  /// The packaged default from `<configsDir>/style_order.json`.
-  static LevelStyleOverrides LoadDefaults(const std::string& configsDir);
-  /// LoadDefaults over the game's resources folder.
-  static LevelStyleOverrides LoadPackagedDefaults();
+  /// The packaged default from "Configs/style_order" of `resources`.
+  static LevelStyleOverrides LoadDefaults(const Resources& resources);
 };
 
 }  // namespace mg

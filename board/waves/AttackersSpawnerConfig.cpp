@@ -145,15 +145,11 @@ void AttackersSpawnerConfig::PostProcess() {
   }
 }
 
-AttackersSpawnerConfig AttackersSpawnerConfig::LoadDefaults(const std::string& configsDir) {
+AttackersSpawnerConfig AttackersSpawnerConfig::LoadDefaults(const Resources& resources) {
   AttackersSpawnerConfig config;
-  LoadConfigDefaults(config, configsDir, "spawner");
+  LoadConfigDefaults(config, resources, "spawner");
   config.PostProcess();
   return config;
-}
-
-AttackersSpawnerConfig AttackersSpawnerConfig::LoadPackagedDefaults() {
-  return LoadDefaults(std::string(MG_RESOURCES_DIR) + "/Configs");
 }
 
 }  // namespace mg

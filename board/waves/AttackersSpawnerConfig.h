@@ -14,6 +14,8 @@
 
 namespace mg {
 
+class Resources;
+
 struct TutorialSpawnerConfig {
   int TutorialEndTurn = 0;
 
@@ -308,11 +310,9 @@ struct AttackersSpawnerConfig : public IPostProcessable {
   /// one instead (none when the list is empty, and then waves after the tutorial fail).
   void PostProcess() override;
 
-  /// The packaged defaults: every key read from `<configsDir>/<key>.json`, then
+  /// The packaged defaults: every key read from "Configs/<key>" of `resources`, then
   /// PostProcess. A missing or refused file logs an error and leaves that property empty.
-  static AttackersSpawnerConfig LoadDefaults(const std::string& configsDir);
-  /// LoadDefaults over the game's resources folder.
-  static AttackersSpawnerConfig LoadPackagedDefaults();
+  static AttackersSpawnerConfig LoadDefaults(const Resources& resources);
 };
 
 }  // namespace mg

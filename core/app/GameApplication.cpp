@@ -13,6 +13,7 @@
 #include "platform/signals/ScopedConnection.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/storage/DiskFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -37,7 +38,7 @@ GameApplication::GameApplication(Host& host, GameApplicationOptions options)
   owned_->preferences = std::make_unique<PreferencesStore>(*storage);
   services_ = HostServices{&host.Clock(),   &host.Dispatcher(), &host.Routines(),          &host.GetTimers(),
                            &host.Workers(), &host.Scenes(),     storage,                    owned_->preferences.get(),
-                           &host.Random(),  &host};
+                           &host.Random(),  &host,              &host.GetResources()};
   AsyncTools::Start({host.Dispatcher(), host.Workers(), host.GetTimers(), owned_->nextFrame, host.Clock()});
 }
 

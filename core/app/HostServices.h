@@ -13,6 +13,7 @@ class PreferencesStore;
 class IFileStorage;
 class IRandomSource;
 class Host;
+class Resources;
 
 struct HostServices {
   IClock* clock = nullptr;
@@ -27,6 +28,8 @@ struct HostServices {
   IRandomSource* random = nullptr;
   /// The whole engine host (rendering, UI, audio, input); null in tests that run without one.
   Host* host = nullptr;
+  /// The designer data every reader goes through (the host's).
+  Resources* resources = nullptr;
 };
 
 }  // namespace mg

@@ -32,10 +32,10 @@ void ReadColor(const Json& json, const char* key, Color& out) {
 
 }  // namespace
 
-const UiSettings* UiSettings::instance() {
+const UiSettings* UiSettings::instance(const Resources& resources) {
   std::unique_ptr<UiSettings>& instance = Instance();
   if (instance) return instance.get();
-  std::optional<Json> json = LoadSettingsJson(kPath);
+  std::optional<Json> json = LoadSettingsJson(resources, kPath);
   if (!json) return nullptr;
   auto loaded = std::make_unique<UiSettings>();
   ReadColor(*json, "ColorPriceTooHigh", loaded->ColorPriceTooHigh);

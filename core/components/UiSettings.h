@@ -5,6 +5,8 @@
 
 namespace mg {
 
+class Resources;
+
 class UiSettings {
  public:
   /// The resource path of the asset.
@@ -15,9 +17,9 @@ class UiSettings {
   /// A price the player can pay.
   Color ColorPriceOk = colors::White;
 
-  /// The asset, loaded at the first read; nullptr (logged) when it cannot be loaded, in
-  /// which case the next read tries again. Main thread only.
-  static const UiSettings* instance();
+  /// The asset, loaded from `resources` at the first read; nullptr (logged) when it cannot be
+  /// loaded, in which case the next read tries again. Main thread only.
+  static const UiSettings* instance(const Resources& resources);
   /// Forgets the loaded asset so the next read loads it again (tests, a changed resources folder).
   static void Reset();
 };

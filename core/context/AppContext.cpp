@@ -1,6 +1,7 @@
 #include "core/startup/InternetChecker.h"
 #include "platform/host/Host.h"
 #include "platform/external/DesktopReachabilityVerifier.h"
+#include "platform/scene/Resources.h"
 #include "core/context/AppContext.h"
 
 #include <stdexcept>
@@ -161,6 +162,7 @@ void AppContext::BindPlatformSpecificStuff() {
   if (host_.storage) injector_.Bind<IFileStorage>().CrossContext().ToValue(*host_.storage);
   if (host_.preferences) injector_.Bind<PreferencesStore>().CrossContext().ToValue(*host_.preferences);
   if (host_.random) injector_.Bind<IRandomSource>().CrossContext().ToValue(*host_.random);
+  if (host_.resources) injector_.Bind<Resources>().CrossContext().ToValue(*host_.resources);
   injector_.Bind<IReachabilityVerifier>().CrossContext().ToSingle<DesktopReachabilityVerifier>();
   if (host_.host) injector_.Bind<Input>().CrossContext().ToValue(host_.host->GetInput());
   // One platform object for the store page, the review request and the analytics keys.
@@ -253,7 +255,13 @@ void AppContext::BindCommands() {
   if (c.bindModuleCommands) c.bindModuleCommands(commandBinder_);
 }
 
-void AppContext::RegisterIcons() { Icons::Register<DefaultIcons>(); }
+void AppContext::RegisterIcons() {
+  if (host_.resources) {
+    Icons::Register<DefaultIcons>(*host_.resources);
+  } else {
+    LogWarning("No resources folder: the icons are not registered");
+  }
+}
 
 void AppContext::InstallAddons() {
   std::vector<std::shared_ptr<IAddonInstaller>> ordered = addonInstallers_;

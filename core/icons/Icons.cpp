@@ -18,10 +18,10 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-std::optional<Json> Icons::LoadAsset(const std::string& path) {
+std::optional<Json> Icons::LoadAsset(const Resources& resources, const std::string& path) {
   std::optional<std::string> text;
   try {
-    text = Resources::TryLoadText(path);
+    text = resources.TryLoadText(path);
   } catch (const std::exception& error) {
     LogErrorF("Icons {} could not be read: {}", path, error.what());
     return std::nullopt;

@@ -3,7 +3,7 @@
 // for the whole run. Registrations are never removed; registering a type twice
 // keeps both entries and the first one that loaded answers Get. Main thread only.
 //
-//   Icons::Register<DefaultIcons>();
+//   Icons::Register<DefaultIcons>(resources);
 //   if (const auto* icons = Icons::Get<WalletIcons>()) image.SetSprite(icons->Gem);
 #include <memory>
 #include <optional>
@@ -16,6 +16,8 @@
 
 namespace mg {
 
+class Resources;
+
 class Icons {
  public:
   /// The resource path of an icon asset type: "UI/Icons/" + its short name.
@@ -24,12 +26,13 @@ class Icons {
     return "UI/Icons/" + ShortTypeName<T>();
   }
 
-  /// Loads the icon asset of type T and appends it; a missing asset is appended as an empty entry.
+  /// Loads the icon asset of type T from `resources` and appends it; a missing asset is appended
+  /// as an empty entry.
   template <typename T>
-  static void Register() {
+  static void Register(const Resources& resources) {
     const std::string path = PathOf<T>();
     std::shared_ptr<const void> asset;
-    if (std::optional<Json> json = LoadAsset(path)) {
+    if (std::optional<Json> json = LoadAsset(resources, path)) {
       auto loaded = std::make_shared<T>();
       ReportErrors(path, ReadJson(*json, *loaded));
       asset = std::move(loaded);
@@ -52,7 +55,7 @@ class Icons {
   static void ClearForTests();
 
  private:
-  static std::optional<Json> LoadAsset(const std::string& path);
+  static std::optional<Json> LoadAsset(const Resources& resources, const std::string& path);
   static void ReportErrors(const std::string& path, const ReadResult& result);
   static void Add(std::type_index type, std::shared_ptr<const void> asset);
   static const void* Find(std::type_index type);

@@ -1,33 +1,23 @@
 #include "core/random/RandomNameGenerator.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "platform/scene/Resources.h"
+
 #include <stdexcept>
 #include <vector>
 
 namespace mg {
 
-RandomNameGenerator::RandomNameGenerator(std::string fileName, IRandomSource& source)
-    : RandomNameGenerator(std::move(fileName), &RandomNameGenerator::LoadResourceText, source) {}
+RandomNameGenerator::RandomNameGenerator(std::string fileName, const Resources& resources, IRandomSource& source)
+    : RandomNameGenerator(
+          std::move(fileName), [&resources](const std::string& name) { return LoadResourceText(resources, name); },
+          source) {}
 
 RandomNameGenerator::RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource& source)
     : fileName_(std::move(fileName)), loader_(std::move(loader)), source_(source) {}
 
-std::optional<std::string> RandomNameGenerator::LoadResourceText(const std::string& name) {
-  const std::filesystem::path relative(name);
-  if (name.empty() || relative.is_absolute()) return std::nullopt;
-  for (const auto& part : relative)
-    if (part == "..") return std::nullopt;
-  const std::filesystem::path root(MG_RESOURCES_DIR);
-  for (const auto& candidate : {root / relative, root / (name + ".txt")}) {
-    std::ifstream in(candidate, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return std::nullopt;
+std::optional<std::string> RandomNameGenerator::LoadResourceText(const Resources& resources, const std::string& name) {
+  // Resources refuses paths that leave its folder.
+  return resources.TryLoadText(name);
 }
 
 std::string RandomNameGenerator::Generate() {

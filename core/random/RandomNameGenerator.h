@@ -8,14 +8,16 @@
 
 namespace mg {
 
+class Resources;
+
 class RandomNameGenerator {
  public:
   /// Reads a text resource by name; nullopt when there is none.
   using TextLoader = std::function<std::optional<std::string>(const std::string& name)>;
 
-  /// Lines of the resource `fileName` under the resources folder (".txt" added
-  /// when the bare name is not there), picked with `source` (which must outlive this).
-  RandomNameGenerator(std::string fileName, IRandomSource& source);
+  /// Lines of the resource `fileName` of `resources` (found as Resources::Resolve finds it,
+  /// ".txt" among the extensions tried), picked with `source`; both must outlive this.
+  RandomNameGenerator(std::string fileName, const Resources& resources, IRandomSource& source);
   /// The same with another loader (tests, other resource roots).
   RandomNameGenerator(std::string fileName, TextLoader loader, IRandomSource& source);
 
@@ -24,8 +26,8 @@ class RandomNameGenerator {
   /// one without any line.
   std::string Generate();
 
-  /// Reads `name` (a relative path without "..") under the resources folder.
-  static std::optional<std::string> LoadResourceText(const std::string& name);
+  /// Reads `name` (a relative path without "..") of `resources`; nullopt when there is none.
+  static std::optional<std::string> LoadResourceText(const Resources& resources, const std::string& name);
 
  private:
   std::string fileName_;

@@ -5,11 +5,11 @@
 
 namespace mg {
 
-std::optional<Json> LoadSettingsJson(const std::string& path) {
+std::optional<Json> LoadSettingsJson(const Resources& resources, const std::string& path) {
   const std::string failure = "Error while loading settings from path " + path;
   std::optional<std::string> text;
   try {
-    text = Resources::TryLoadText(path);
+    text = resources.TryLoadText(path);
   } catch (const std::exception& error) {
     LogErrorF("{}: {}", failure, error.what());
     return std::nullopt;

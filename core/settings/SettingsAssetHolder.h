@@ -1,7 +1,8 @@
 #pragma once
 // InspectorSettings<T>: a holder of one settings asset, resources/Settings/<T's short name>.json, loaded
-// once right after the container makes the holder. Holders are bound once as
-// single instances, so every user sees the same data.
+// once through the injected Resources right after the container makes the holder. Holders are
+// bound once as single instances, so every user sees the same data; outside a container, Load
+// reads the asset from the Resources given.
 //
 //   struct AppSettingsData { std::string SupportEmail; static auto Describe(); };
 //   class AppSettings : public InspectorSettings<AppSettingsData> {};
@@ -11,11 +12,12 @@
 #include "core/settings/ShortTypeName.h"
 #include "platform/di/Inject.h"
 #include "platform/reflect/JsonReflect.h"
+#include "platform/scene/Resources.h"
 
 namespace mg {
 
 /// The settings asset at `path` as JSON, or nullopt (logged) when it is missing or not a JSON object.
-std::optional<Json> LoadSettingsJson(const std::string& path);
+std::optional<Json> LoadSettingsJson(const Resources& resources, const std::string& path);
 /// Logs the values of a settings asset that could not be read (the others are kept).
 void ReportSettingsErrors(const std::string& path, const ReadResult& result);
 
@@ -28,20 +30,31 @@ class InspectorSettings : public Injectable {
   /// The resource path of the asset: "Settings/" + T's short name.
   static std::string Path() { return "Settings/" + ShortTypeName<T>(); }
 
-  /// Loads the asset, once; later calls do nothing. A missing asset is logged and leaves Data none.
+  /// Loads the asset through the injected Resources, once; later calls do nothing. A missing
+  /// asset is logged and leaves Data none.
   void Prepare() {
     if (prepared_) return;
+    Load(*resources);
+  }
+  /// Reads the asset from `from` now (again, if it was read before); false (logged) when it is
+  /// missing or not a JSON object, which leaves Data none.
+  bool Load(const Resources& from) {
     prepared_ = true;
+    Data.reset();
     const std::string path = Path();
-    std::optional<Json> json = LoadSettingsJson(path);
-    if (!json) return;
+    std::optional<Json> json = LoadSettingsJson(from, path);
+    if (!json) return false;
     T data{};
     ReportSettingsErrors(path, ReadJson(*json, data));
     Data = std::move(data);
     OnLoaded();
+    return true;
   }
 
  protected:
+  Inject<Resources> resources;
+  MG_INJECT(resources)
+
   /// Runs once the asset has been loaded.
   virtual void OnLoaded() {}
   void PostConstruct() override { Prepare(); }

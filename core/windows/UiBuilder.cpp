@@ -1,6 +1,8 @@
 #include "core/windows/UiBuilder.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -19,17 +21,13 @@ namespace mg {
 
 namespace {
 struct TemplateCache {
-  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates;
-  unsigned generation = 0;
+  // By resources folder, then window type name.
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const nlohmann::json>> templates;
 };
 // Shared by every builder for the life of the process; a missing template is kept as
 // empty and looked up again on the next request.
 TemplateCache& Cache() {
   static TemplateCache cache;
-  if (cache.generation != Resources::Generation()) {
-    cache.templates.clear();
-    cache.generation = Resources::Generation();
-  }
   return cache;
 }
 }  // namespace
@@ -38,7 +36,10 @@ UiBuilder::UiBuilder() { RegisterWindowComponents(); }
 
 std::string UiBuilder::TemplatePath(const std::string& typeName) { return "UI/" + typeName; }
 
-void UiBuilder::ClearCache() { Cache().templates.clear(); }
+void UiBuilder::ClearCache() {
+  Cache().templates.clear();
+  Templates::ClearCache();
+}
 
 UiRoot& UiBuilder::FindRoot(UiRootType type) const {
   for (UiRoot* root : Scenes->FindObjectsOfType<UiRoot>()) {
@@ -51,13 +52,14 @@ Transform& UiBuilder::ParentFor(const UiRoot& root, bool popup) {
   return popup ? root.PopUpsParent() : root.WindowsParent();
 }
 
-void UiBuilder::LoadTemplate(const std::string& typeName) {
+void UiBuilder::LoadTemplate(const std::string& typeName) const {
+  const Resources& resources = Resources::Of(*Scenes);
   auto& templates = Cache().templates;
-  auto& entry = templates[typeName];
+  auto& entry = templates[{resources.Root().string(), typeName}];
   if (!entry) {
     const std::string path = TemplatePath(typeName);
     LogInfo("loading " + path);
-    if (Templates::Exists(path)) entry = Templates::Load(path);
+    if (Templates::Exists(resources, path)) entry = Templates::Load(resources, path);
   }
   if (!entry) throw WindowNotFoundException("No window template found for " + typeName);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Makes windows: finds the root, loads the window's template "UI/" + its class name
-// (cached for the process), builds it under the root, injects it, puts a backdrop behind
+// through the scene manager's Resources (cached for the process, per resources folder), builds it under the root, injects it, puts a backdrop behind
 // it when asked or wanted, shows it and tracks it until it starts closing. Every call
 // makes a new window; only templates are kept.
 //
@@ -78,7 +78,7 @@ class UiBuilder : public IWindowsChecker, public LifetimeOwner, public Injectabl
 
   /// The resource path of a window type's template ("UI/ExitWindow").
   static std::string TemplatePath(const std::string& typeName);
-  /// Forgets every cached template (the resources folder changed).
+  /// Forgets every cached template (for tests that edit a resources folder in place).
   static void ClearCache();
 
  private:
@@ -87,7 +87,7 @@ class UiBuilder : public IWindowsChecker, public LifetimeOwner, public Injectabl
   UiRoot& FindRoot(UiRootType type) const;
   static Transform& ParentFor(const UiRoot& root, bool popup);
   /// Loads (or finds in the cache) the template of a type; throws WindowNotFoundException.
-  static void LoadTemplate(const std::string& typeName);
+  void LoadTemplate(const std::string& typeName) const;
   template <typename T>
   static T& AddMissingWindow(GameObject& object, const std::string& name) {
     WarnMissingWindow(name);

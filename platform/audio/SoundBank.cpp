@@ -1,13 +1,18 @@
 #include "platform/audio/SoundBank.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
 
 namespace mg {
 
-SoundBank::SoundBank(std::filesystem::path resourcesDir, int sampleRate)
-    : resourcesDir_(std::move(resourcesDir)), sampleRate_(sampleRate > 0 ? sampleRate : 44100) {}
+SoundBank::SoundBank(std::shared_ptr<const Resources> resources, int sampleRate)
+    : resources_(std::move(resources)), sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
+  if (!resources_) throw std::invalid_argument("a sound bank needs the resources to read its sounds from");
+}
 
 std::filesystem::path SoundBank::FileOf(std::string_view path) const {
   const std::filesystem::path relative(path);
@@ -17,7 +22,7 @@ std::filesystem::path SoundBank::FileOf(std::string_view path) const {
     if (part == "..") escapes = true;
   }
   if (escapes) throw SoundError(fmt::format("{}: not a sound path inside the resources folder", path));
-  return resourcesDir_ / (std::string(path) + ".json");
+  return resources_->Root() / (std::string(path) + ".json");
 }
 
 SoundBank::Entry& SoundBank::Get(std::string_view path) {
@@ -25,7 +30,10 @@ SoundBank::Entry& SoundBank::Get(std::string_view path) {
   auto found = entries_.find(key);
   if (found != entries_.end()) return *found->second;
   auto entry = std::make_unique<Entry>();
-  entry->Description = LoadSoundDescription(FileOf(path));
+  const std::filesystem::path file = FileOf(path);
+  const std::optional<std::string> text = resources_->TryLoadText(std::string(path) + ".json");
+  if (!text) throw SoundError(fmt::format("{}: cannot be opened", file.string()));
+  entry->Description = ParseSoundDescription(*text, file.string());
   return *entries_.emplace(key, std::move(entry)).first->second;
 }
 

@@ -11,13 +11,14 @@
 
 #include "platform/audio/SoundDescription.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/scene/Resources.h"
 
 namespace mg {
 
 class SoundBank {
  public:
-  /// Sounds are looked up under `resourcesDir`; PCM is rendered at `sampleRate`.
-  explicit SoundBank(std::filesystem::path resourcesDir = MG_RESOURCES_DIR, int sampleRate = 44100);
+  /// Sounds are read through `resources` (not null); PCM is rendered at `sampleRate`.
+  explicit SoundBank(std::shared_ptr<const Resources> resources, int sampleRate = 44100);
 
   /// The description of a sound. Throws SoundError naming the file when it is missing or bad,
   /// or when the path leaves the resources folder.
@@ -37,7 +38,7 @@ class SoundBank {
   int SampleRate() const { return sampleRate_; }
   /// The file a resource path names ("Sounds/click" → <resources>/Sounds/click.json).
   std::filesystem::path FileOf(std::string_view path) const;
-  const std::filesystem::path& ResourcesDir() const { return resourcesDir_; }
+  const std::filesystem::path& ResourcesDir() const { return resources_->Root(); }
 
  private:
   struct Entry {
@@ -46,7 +47,7 @@ class SoundBank {
   };
   Entry& Get(std::string_view path);
 
-  std::filesystem::path resourcesDir_;
+  std::shared_ptr<const Resources> resources_;
   int sampleRate_;
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
   std::unordered_set<std::string> reported_;

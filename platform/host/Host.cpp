@@ -23,9 +23,9 @@ constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
-    : options_(options), backend_(std::move(backend)) {
+    : options_(options), resources_(options.resources), backend_(std::move(backend)) {
   if (!backend_) throw std::invalid_argument("a host needs a backend to draw, play and read the window with");
-  if (!options_.resourcesDir.empty()) Resources::SetRoot(options_.resourcesDir);
+  if (!resources_) throw std::invalid_argument("a host needs the resources folder to read designer data from");
   if (options_.clock) {
     clock_ = options_.clock;
   } else if (options_.headless) {
@@ -58,7 +58,7 @@ Host::Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend)
   // that DestroyScenes makes anew.
   AddDrawPass(LifetimeWatch::Forever(), [this](Renderer& renderer) { WorldSystem::Of(*scenes_).Draw(renderer); });
 
-  sounds_ = std::make_shared<SoundBank>(Resources::Root());
+  sounds_ = std::make_shared<SoundBank>(resources_);
   audio_ = backend_->OpenAudio(sounds_, options_.headless);
   ProvideSceneServices();
 }
@@ -93,6 +93,7 @@ void Host::ProvideSceneServices() {
   scenes.ProvideService(gestures_);
   scenes.ProvideService<IAudio>(*audio_);
   scenes.ProvideService<IRandomSource>(*random_);
+  scenes.ProvideService(*resources_);
 }
 
 void Host::AddDrawPass(LifetimeWatch owner, std::function<void(Renderer&)> pass) {

@@ -40,6 +40,7 @@
 
 namespace mg {
 
+class Resources;
 class SoundBank;
 
 class Host {
@@ -83,6 +84,9 @@ class Host {
   IAudio& Audio() { return *audio_; }
   Renderer& GetRenderer() { return *renderer_; }
   IRandomSource& Random() { return *random_; }
+  /// The designer data every reader goes through; also served by the scene manager.
+  Resources& GetResources() { return *resources_; }
+  std::shared_ptr<Resources> ResourcesPtr() const { return resources_; }
   std::shared_ptr<IRandomSource> RandomPtr() const { return random_; }
 
  private:
@@ -98,6 +102,7 @@ class Host {
   void InstallWorld(glm::ivec2 screen);
 
   HostOptions options_;
+  std::shared_ptr<Resources> resources_;
   MainThreadDispatcher dispatcher_;
   std::unique_ptr<IClock> ownClock_;
   IClock* clock_ = nullptr;

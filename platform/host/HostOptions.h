@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,14 +8,17 @@
 
 namespace mg {
 
+class Resources;
+
 struct HostOptions {
   /// No window and no sound: the stepped clock, the null renderer, silent audio.
   bool headless = true;
   /// The window's size, or the offscreen frame's in headless runs.
   glm::ivec2 size{540, 960};
   std::string title = "Mergeguard";
-  /// Designer data; empty keeps the folder the build came from.
-  std::string resourcesDir;
+  /// The designer data (required): made by the composition from --resources, then owned by
+  /// the host with whoever else keeps it.
+  std::shared_ptr<Resources> resources;
   /// Seeds the host's random source (the game's one) so a run can be replayed.
   std::optional<uint64_t> seed;
   /// Worker threads for background work (at least one).

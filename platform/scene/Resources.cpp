@@ -1,27 +1,18 @@
 #include "platform/scene/Resources.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/reflect/ParseJson.h"
+#include "platform/scene/SceneManager.h"
 
 namespace mg {
 namespace fs = std::filesystem;
 namespace {
-
-#ifndef MG_RESOURCES_DIR
-#define MG_RESOURCES_DIR "resources"
-#endif
-
-std::mutex g_mutex;
-fs::path g_root = MG_RESOURCES_DIR;
-std::atomic<unsigned> g_generation{0};
 
 // Only plain relative paths made of named parts: no root, no "..", no backslashes,
 // so designer data and configuration names can never reach outside the folder.
@@ -44,23 +35,18 @@ bool IsFile(const fs::path& p) {
 
 }  // namespace
 
-void Resources::SetRoot(fs::path root) {
-  std::lock_guard lock(g_mutex);
-  g_root = std::move(root);
-  ++g_generation;
+Resources::Resources(fs::path root) : root_(std::move(root)) {}
+
+const Resources& Resources::Of(const SceneManager& manager) {
+  const Resources* resources = manager.FindService<Resources>();
+  if (resources == nullptr) throw ResourceError("This scene host was given no resources folder");
+  return *resources;
 }
 
-fs::path Resources::Root() {
-  std::lock_guard lock(g_mutex);
-  return g_root;
-}
-
-unsigned Resources::Generation() { return g_generation.load(); }
-
-std::optional<fs::path> Resources::Resolve(std::string_view path) {
+std::optional<fs::path> Resources::Resolve(std::string_view path) const {
   const auto relative = SafeRelative(path);
   if (!relative) return std::nullopt;
-  const fs::path base = Root() / *relative;
+  const fs::path base = root_ / *relative;
   for (const char* extension : {".json", ".txt", ".csv"}) {
     fs::path candidate = base;
     candidate += extension;
@@ -79,7 +65,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
   return matches.front();
 }
 
-std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+std::optional<std::string> Resources::TryLoadText(std::string_view path) const {
   const auto file = Resolve(path);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
@@ -89,14 +75,14 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) {
   return text.str();
 }
 
-std::string Resources::LoadText(std::string_view path) {
+std::string Resources::LoadText(std::string_view path) const {
   if (!SafeRelative(path)) throw ResourceError(fmt::format("Resource path '{}' is not a path inside the resources folder", path));
   auto text = TryLoadText(path);
-  if (!text) throw ResourceError(fmt::format("Resource '{}' not found in {}", path, Root().string()));
+  if (!text) throw ResourceError(fmt::format("Resource '{}' not found in {}", path, root_.string()));
   return std::move(*text);
 }
 
-nlohmann::json Resources::LoadJson(std::string_view path) {
+nlohmann::json Resources::LoadJson(std::string_view path) const {
   const std::string text = LoadText(path);
   std::string error;
   std::optional<nlohmann::json> json = ParseJson<nlohmann::json>(text, &error);
@@ -104,11 +90,11 @@ nlohmann::json Resources::LoadJson(std::string_view path) {
   return std::move(*json);
 }
 
-std::vector<std::string> Resources::List(std::string_view folder) {
+std::vector<std::string> Resources::List(std::string_view folder) const {
   std::vector<std::string> names;
   std::string prefix(folder);
   while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-  fs::path directory = Root();
+  fs::path directory = root_;
   if (!prefix.empty()) {
     const auto relative = SafeRelative(prefix);
     if (!relative) return names;

@@ -1,6 +1,14 @@
 #pragma once
 // Designer data addressed by path without extension under one resources folder:
 // "UI/StartGameWindow" is <root>/UI/StartGameWindow.json. Paths never leave the root.
+//
+// One Resources object is made by the composition from --resources and owned by the host,
+// which binds it in the injection container and hands it to every scene manager; readers
+// reach it from there (Resources::Of(manager) for scene objects, injection for commands
+// and services) and never through a process-wide folder.
+//
+// Errors: LoadText and LoadJson throw ResourceError naming the path (missing, unreadable,
+// malformed, or outside the root); Try*, Resolve, Exists and List answer "nothing" instead.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +20,8 @@
 
 namespace mg {
 
+class SceneManager;
+
 /// A resource that is missing, unreadable, malformed, or addressed outside the root.
 class ResourceError : public std::runtime_error {
  public:
@@ -20,29 +30,33 @@ class ResourceError : public std::runtime_error {
 
 class Resources {
  public:
-  /// Sets the resources folder (the executable's --resources). Clears cached templates.
-  static void SetRoot(std::filesystem::path root);
-  /// The resources folder; the build's resources/ until SetRoot is called.
-  static std::filesystem::path Root();
+  /// Reads designer data from `root` (the executable's --resources); the folder is fixed for life.
+  explicit Resources(std::filesystem::path root);
+
+  /// The resources folder.
+  const std::filesystem::path& Root() const { return root_; }
 
   /// The file behind a resource path, or nullopt when there is none (or the path is unsafe).
   /// Tried in order: .json, .txt, .csv, the path as given, then any other extension.
-  static std::optional<std::filesystem::path> Resolve(std::string_view path);
+  std::optional<std::filesystem::path> Resolve(std::string_view path) const;
   /// Whether a resource exists at path.
-  static bool Exists(std::string_view path) { return Resolve(path).has_value(); }
+  bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
 
   /// The whole text of a resource; throws ResourceError naming the path when missing.
-  static std::string LoadText(std::string_view path);
+  std::string LoadText(std::string_view path) const;
   /// The text of a resource, or nullopt when missing.
-  static std::optional<std::string> TryLoadText(std::string_view path);
+  std::optional<std::string> TryLoadText(std::string_view path) const;
   /// A resource parsed as JSON; throws ResourceError naming the path when missing or malformed.
-  static nlohmann::json LoadJson(std::string_view path);
+  nlohmann::json LoadJson(std::string_view path) const;
 
   /// The resource paths (without extension, sorted) of the files directly in a folder.
-  static std::vector<std::string> List(std::string_view folder);
+  std::vector<std::string> List(std::string_view folder) const;
 
-  /// Bumped by SetRoot so caches keyed on resource paths know to drop their entries.
-  static unsigned Generation();
+  /// The resources a scene manager was handed by its host; throws ResourceError when it has none.
+  static const Resources& Of(const SceneManager& manager);
+
+ private:
+  std::filesystem::path root_;
 };
 
 }  // namespace mg

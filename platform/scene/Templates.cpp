@@ -19,10 +19,10 @@ namespace {
 
 using nlohmann::json;
 
+// Keyed by resources folder and then path, so hosts on different folders never share a template.
 struct Cache {
   std::mutex mutex;
-  unsigned generation = 0;
-  std::map<std::string, std::shared_ptr<const json>, std::less<>> entries;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const json>, std::less<>> entries;
 };
 
 Cache& TheCache() {
@@ -34,30 +34,27 @@ constexpr int kMaxNesting = 32;
 
 }  // namespace
 
-std::shared_ptr<const json> Templates::Load(std::string_view path) {
+std::shared_ptr<const json> Templates::Load(const Resources& resources, std::string_view path) {
   auto& cache = TheCache();
+  std::pair<std::string, std::string> key(resources.Root().string(), std::string(path));
   {
     std::lock_guard lock(cache.mutex);
-    if (cache.generation != Resources::Generation()) {
-      cache.entries.clear();
-      cache.generation = Resources::Generation();
-    }
-    auto found = cache.entries.find(path);
+    auto found = cache.entries.find(key);
     if (found != cache.entries.end()) return found->second;
   }
-  auto text = Resources::TryLoadText(path);
-  if (!text) throw TemplateError(fmt::format("Template '{}' not found in {}", path, Resources::Root().string()));
+  auto text = resources.TryLoadText(path);
+  if (!text) throw TemplateError(fmt::format("Template '{}' not found in {}", path, resources.Root().string()));
   std::string error;
   std::optional<json> document = ParseJson<json>(*text, &error);
   if (!document) throw TemplateError(fmt::format("Template '{}' is not valid JSON: {}", path, error));
   auto parsed = std::make_shared<const json>(std::move(*document));
   if (!parsed->is_object()) throw TemplateError(fmt::format("Template '{}' must be a JSON object", path));
   std::lock_guard lock(cache.mutex);
-  cache.entries.emplace(std::string(path), parsed);
+  cache.entries.emplace(std::move(key), parsed);
   return parsed;
 }
 
-bool Templates::Exists(std::string_view path) { return Resources::Exists(path); }
+bool Templates::Exists(const Resources& resources, std::string_view path) { return resources.Exists(path); }
 
 void Templates::ClearCache() {
   auto& cache = TheCache();
@@ -182,7 +179,7 @@ class TemplateBuilder {
           std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
         Fail(parentPath.empty() ? path : parentPath, fmt::format("template '{}' includes itself", path));
       }
-      std::shared_ptr<const json> loaded = Templates::Load(path);
+      std::shared_ptr<const json> loaded = Templates::Load(Resources::Of(manager_), path);
       keep_.push_back(loaded);
       stack_.push_back(path);
       object = &MakeNode(*loaded, parent, scene, top, parentPath);
@@ -300,7 +297,7 @@ class TemplateBuilder {
 };
 
 GameObject& SceneManager::Instantiate(std::string_view templatePath, Transform* parent, bool worldPositionStays) {
-  auto node = Templates::Load(templatePath);
+  auto node = Templates::Load(Resources::Of(*this), templatePath);
   GameObject& root = TemplateBuilder::BuildTree(*this, *node, std::string(templatePath), parent, worldPositionStays);
   TemplateBuilder::Finish(root);
   return root;
@@ -308,7 +305,7 @@ GameObject& SceneManager::Instantiate(std::string_view templatePath, Transform* 
 
 GameObject& SceneManager::Instantiate(std::string_view templatePath, const glm::vec3& position,
                                       const glm::quat& rotation, Transform* parent) {
-  auto node = Templates::Load(templatePath);
+  auto node = Templates::Load(Resources::Of(*this), templatePath);
   GameObject& root = TemplateBuilder::BuildTree(*this, *node, std::string(templatePath), parent, false);
   root.transform().SetPosition(position);
   root.transform().SetRotation(rotation);

@@ -18,6 +18,7 @@
 namespace mg {
 
 class GameObject;
+class Resources;
 
 /// A template that is missing, malformed, or names an unknown component type or layer.
 class TemplateError : public std::runtime_error {
@@ -27,11 +28,12 @@ class TemplateError : public std::runtime_error {
 
 class Templates {
  public:
-  /// The parsed template at a resource path, read once and cached; throws TemplateError.
-  static std::shared_ptr<const nlohmann::json> Load(std::string_view path);
+  /// The parsed template at a resource path of `resources`, read once per resources folder
+  /// and cached; throws TemplateError.
+  static std::shared_ptr<const nlohmann::json> Load(const Resources& resources, std::string_view path);
   /// Whether a template exists at path (without reading it).
-  static bool Exists(std::string_view path);
-  /// Forgets every cached template (the resources root changing does this too).
+  static bool Exists(const Resources& resources, std::string_view path);
+  /// Forgets every cached template (for tests that edit a resources folder in place).
   static void ClearCache();
   /// The template node describing an object tree as it is now (for copying objects).
   /// Throws TemplateError when a component's type is not registered.

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -21,10 +22,11 @@ ImageId UiRenderer::LoadImage(Renderer& renderer, const std::string& path) {
   auto found = images_.find(path);
   if (found != images_.end()) return found->second;
   ImageId id = 0;
-  if (auto file = Resources::Resolve(path)) {
+  const Resources& resources = Resources::Of(manager_);
+  if (auto file = resources.Resolve(path)) {
     id = renderer.LoadImage(file->string());
   } else {
-    LogErrorF("UI sprite '{}' not found under {}", path, Resources::Root().string());
+    LogErrorF("UI sprite '{}' not found under {}", path, resources.Root().string());
   }
   images_.emplace(path, id);  // a missing sprite is reported once, then drawn as its plain shape
   return id;

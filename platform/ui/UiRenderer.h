@@ -12,15 +12,19 @@
 namespace mg {
 
 class Renderer;
+class SceneManager;
 struct UiElement;
 
 class UiRenderer {
  public:
+  /// Sprites are read through the manager's Resources.
+  explicit UiRenderer(const SceneManager& manager) : manager_(manager) {}
   void Draw(Renderer& renderer, std::span<const UiElement> elements, int baseLayer);
 
  private:
   ImageId LoadImage(Renderer& renderer, const std::string& path);
 
+  const SceneManager& manager_;
   const Renderer* imagesOf_ = nullptr;
   std::map<std::string, ImageId, std::less<>> images_;
 };

@@ -53,7 +53,7 @@ void ApplyLayouts(GameObject& object) {
 }  // namespace
 
 UiSystem::UiSystem(SceneManager& manager)
-    : manager_(manager), events_(std::make_unique<EventSystem>(*this)), renderer_(std::make_unique<UiRenderer>()) {
+    : manager_(manager), events_(std::make_unique<EventSystem>(*this)), renderer_(std::make_unique<UiRenderer>(manager)) {
   RegisterUiComponents();
 }
 

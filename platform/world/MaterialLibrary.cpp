@@ -1,7 +1,6 @@
 #include "platform/world/MaterialLibrary.h"
 
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -11,24 +10,12 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/JsonReflect.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/world/Material.h"
 #include "platform/world/WorldFields.h"
 
 namespace mg {
-namespace {
-
-struct Cache {
-  std::mutex mutex;
-  unsigned generation = 0;
-  std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
-
-}  // namespace
+MaterialLibrary& MaterialLibrary::Of(SceneManager& manager) { return manager.Service<MaterialLibrary>(); }
 
 std::shared_ptr<Material> MaterialLibrary::FromJson(const nlohmann::json& json, std::string_view label) {
   if (!json.is_object()) throw std::invalid_argument(fmt::format("material '{}' must be a JSON object", label));
@@ -45,23 +32,13 @@ std::shared_ptr<Material> MaterialLibrary::FromJson(const nlohmann::json& json, 
 }
 
 std::shared_ptr<Material> MaterialLibrary::Load(std::string_view path) {
-  Cache& cache = TheCache();
-  std::lock_guard lock(cache.mutex);
-  if (cache.generation != Resources::Generation()) {
-    cache.materials.clear();
-    cache.generation = Resources::Generation();
-  }
-  if (auto found = cache.materials.find(path); found != cache.materials.end()) return found->second;
-  auto material = FromJson(Resources::LoadJson(path), path);
+  if (auto found = materials_.find(path); found != materials_.end()) return found->second;
+  auto material = FromJson(Resources::Of(manager_).LoadJson(path), path);
   if (material->Name().empty()) material->SetName(std::string(path));
-  cache.materials.emplace(std::string(path), material);
+  materials_.emplace(std::string(path), material);
   return material;
 }
 
-void MaterialLibrary::ClearCache() {
-  Cache& cache = TheCache();
-  std::lock_guard lock(cache.mutex);
-  cache.materials.clear();
-}
+void MaterialLibrary::ClearCache() { materials_.clear(); }
 
 }  // namespace mg

@@ -127,7 +127,7 @@ void MeshRenderer::SetMaterialJson(Json value) {
   if (value.is_null()) return SetSharedMaterial(nullptr);
   if (value.is_string()) {
     const std::string path = value.get<std::string>();
-    SetSharedMaterial(MaterialLibrary::Load(path));
+    SetSharedMaterial(MaterialLibrary::Of(Manager()).Load(path));
     sharedPath_ = path;
     return;
   }

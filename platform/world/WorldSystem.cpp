@@ -4,6 +4,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/IClock.h"
 #include "platform/world/CameraComponent.h"
@@ -99,7 +100,7 @@ void WorldSystem::DrawCamera(Renderer& renderer, CameraComponent& component) {
       renderer.FillRect(area, component.backgroundColor);
     }
   }
-  const WorldView view(camera, lighting, &renderer, stamp, &stats_);
+  const WorldView view(camera, lighting, &renderer, stamp, &stats_, manager_.FindService<Resources>());
   items_.clear();
   for (WorldDrawable* drawable : drawables_) {
     if (!component.Sees(drawable->gameObject().Layer())) continue;

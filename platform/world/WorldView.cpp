@@ -13,8 +13,8 @@
 namespace mg {
 
 WorldView::WorldView(const Camera& camera, const WorldLighting& lighting, Renderer* renderer, uint64_t stamp,
-                     WorldFrameStats* stats)
-    : camera_(camera), lighting_(lighting), renderer_(renderer), stamp_(stamp), stats_(stats) {
+                     WorldFrameStats* stats, const Resources* resources)
+    : camera_(camera), lighting_(lighting), renderer_(renderer), stamp_(stamp), stats_(stats), resources_(resources) {
   const float length = glm::length(lighting.toLight);
   toLight_ = length > 1e-6f ? lighting.toLight / length : glm::vec3(0, 1, 0);
   eye_ = camera.position;
@@ -68,9 +68,9 @@ Color WorldView::Shade(const Color& base, const glm::vec3& normal) const {
 }
 
 ImageId WorldView::Image(const std::string& path) const {
-  if (renderer_ == nullptr || path.empty()) return 0;
+  if (renderer_ == nullptr || resources_ == nullptr || path.empty()) return 0;
   // Resolve keeps the path inside the resources folder; a missing image is reported once.
-  const std::optional<std::filesystem::path> file = Resources::Resolve(path);
+  const std::optional<std::filesystem::path> file = resources_->Resolve(path);
   if (!file) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(path).second) LogWarningF("World texture '{}' is neither a procedural mask nor an image", path);

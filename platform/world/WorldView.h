@@ -19,6 +19,8 @@
 
 namespace mg {
 
+class Resources;
+
 class Renderer;
 
 /// The light the world is shaded with: one direction, an ambient floor and a diffuse share.
@@ -40,8 +42,9 @@ struct WorldFrameStats {
 
 class WorldView {
  public:
+  /// Images are read through `resources`; with none (tests that only project) there are none.
   WorldView(const Camera& camera, const WorldLighting& lighting, Renderer* renderer, uint64_t stamp,
-            WorldFrameStats* stats = nullptr);
+            WorldFrameStats* stats = nullptr, const Resources* resources = nullptr);
 
   /// The camera viewed through.
   const Camera& GetCamera() const { return camera_; }
@@ -88,6 +91,7 @@ class WorldView {
   Renderer* renderer_;
   uint64_t stamp_;
   WorldFrameStats* stats_;
+  const Resources* resources_;
   glm::vec3 eye_, forward_, right_, up_;
   glm::vec2 center_, focal_;  // pixel centre of the viewport and pixels per unit at depth 1 (or absolute)
   Frustum frustum_;

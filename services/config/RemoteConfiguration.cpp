@@ -31,7 +31,7 @@ void BindRemoteConfiguration(Injector& injector, const RemoteConfigurationOption
     service = std::make_shared<RemoteConfigHttpSource>(std::move(http), *options.workers);
   }
   auto remote = std::make_shared<ConfigFetcher>(std::make_shared<FirebaseRemoteConfigWrapper>(service));
-  auto local = std::make_shared<ConfigFetcher>(std::make_shared<ResourcesConfigWrapper>(options.localFolder));
+  auto local = std::make_shared<ConfigFetcher>(std::make_shared<ResourcesConfigWrapper>(options.resources, options.localFolder));
   auto applier = std::make_shared<BackedUpConfigApplier>(remote, local);
 
   injector.Bind<IConfigProvider>().ToValue(remote);

@@ -11,6 +11,7 @@
 
 namespace mg {
 
+class Resources;
 class ThreadPool;
 
 struct RemoteConfigurationOptions {
@@ -20,6 +21,8 @@ struct RemoteConfigurationOptions {
   ThreadPool* workers = nullptr;
   /// Replaces the HTTP source (tests).
   std::shared_ptr<IRemoteConfigService> service;
+  /// The designer data holding the packaged defaults (required).
+  std::shared_ptr<const Resources> resources;
   /// The folder of the packaged defaults.
   std::string localFolder = "Configs";
 };

@@ -1,45 +1,27 @@
 #include "services/config/ResourcesConfigWrapper.h"
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <stdexcept>
 
+#include "core/config/ConfigDefaults.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
 #include "services/config/ConfigErrors.h"
 
 namespace mg {
 
-namespace fs = std::filesystem;
+ResourcesConfigWrapper::ResourcesConfigWrapper(std::shared_ptr<const Resources> resources, std::string folder)
+    : resources_(std::move(resources)), folder_(std::move(folder)) {
+  if (!resources_) throw std::invalid_argument("the configuration defaults need the resources to read them from");
+}
 
 Task<void> ResourcesConfigWrapper::FetchAsync() {
-  values_.clear();
-  fs::path directory = Resources::Root() / folder_;
-  std::error_code error;
-  if (!fs::is_directory(directory, error)) {
-    LogErrorF("No configuration defaults: the folder '{}' does not exist", directory.string());
-    return Task<void>::CompletedTask();
+  auto values = LoadConfigDefaults(*resources_, folder_);
+  if (!values) {
+    LogErrorF("No configuration defaults: the folder '{}' does not exist", (resources_->Root() / folder_).string());
+    values_.clear();
+  } else {
+    values_ = std::move(*values);
   }
-  std::map<std::string, std::string> texts;
-  std::set<std::string> ambiguous;
-  for (const auto& entry : fs::directory_iterator(directory, error)) {
-    if (!entry.is_regular_file(error)) continue;
-    std::string key = entry.path().stem().string();
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-      LogErrorF("Cannot read the configuration default '{}'", entry.path().string());
-      continue;
-    }
-    if (!texts.emplace(key, text.str()).second) ambiguous.insert(key);
-  }
-  for (const std::string& key : ambiguous) {
-    LogErrorF("Two configuration defaults are named '{}'; neither is used", key);
-    texts.erase(key);
-  }
-  for (auto& [key, text] : texts) values_.emplace(key, std::move(text));
   return Task<void>::CompletedTask();
 }
 

@@ -23,9 +23,9 @@ std::vector<std::pair<std::string, int>> WalletDefaults::Currencies() const {
   return result;
 }
 
-WalletConfig WalletConfig::FromResources() {
+WalletConfig WalletConfig::FromResources(const Resources& resources) {
   WalletConfig config;
-  auto text = Resources::TryLoadText("Configs/wallet_defaults");
+  auto text = resources.TryLoadText("Configs/wallet_defaults");
   if (!text) {
     LogWarning("No wallet_defaults: a new player starts with empty balances");
     return config;

@@ -10,6 +10,8 @@
 
 namespace mg {
 
+class Resources;
+
 struct WalletDefaults {
   /// Currency name to starting balance, in the order given.
   Json currencies = Json::object();
@@ -23,8 +25,9 @@ struct WalletConfig {
   WalletDefaults Defaults;
   static auto Describe() { return Fields(Field("Defaults", &WalletConfig::Defaults).ConfigKey("wallet_defaults")); }
 
-  /// The configuration of the packaged default "Configs/wallet_defaults" (empty when it is missing).
-  static WalletConfig FromResources();
+  /// The configuration of the packaged default "Configs/wallet_defaults" of `resources` (empty
+  /// when it is missing).
+  static WalletConfig FromResources(const Resources& resources);
 };
 
 }  // namespace mg

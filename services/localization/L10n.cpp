@@ -124,11 +124,12 @@ const std::string* LocalizationTable::Find(std::string_view key) const {
 
 // ---------------------------------------------------------------------------
 
-Localization::Localization(std::shared_ptr<ILanguageStore> store)
-    : store_(store ? std::move(store) : std::make_shared<MemoryLanguageStore>()) {}
+Localization::Localization(std::shared_ptr<const Resources> resources, std::shared_ptr<ILanguageStore> store)
+    : resources_(std::move(resources)), store_(store ? std::move(store) : std::make_shared<MemoryLanguageStore>()) {}
 
 void Localization::Prepare() {
-  LocalizationSettings settings = LocalizationSettings::Load();
+  if (!resources_) throw LocalizationError("No resources folder to read the texts from");
+  LocalizationSettings settings = LocalizationSettings::Load(*resources_);
   settings_ = std::move(settings);
 
   ILanguageStore& store = *store_;
@@ -144,7 +145,7 @@ void Localization::Prepare() {
     stored = L10n::DefaultLanguage;
   }
 
-  const std::string text = Resources::LoadText(L10n::LocKitName);
+  const std::string text = resources_->LoadText(L10n::LocKitName);
   HostLanguage used = *stored;
   LocalizationTable table = LocalizationTable::FromRows(CsvReader().Read(text), *stored, used);
 

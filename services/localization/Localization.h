@@ -14,10 +14,15 @@
 
 namespace mg {
 
+class Resources;
+
 class Localization {
  public:
-  /// The chosen language is kept in `store`; in memory for this run when null.
-  explicit Localization(std::shared_ptr<ILanguageStore> store = nullptr);
+  /// The texts and settings are read from `resources` (at Prepare and at every language switch);
+  /// with none, Prepare throws LocalizationError. The chosen language is kept in `store`; in
+  /// memory for this run when null.
+  explicit Localization(std::shared_ptr<const Resources> resources = nullptr,
+                        std::shared_ptr<ILanguageStore> store = nullptr);
   Localization(const Localization&) = delete;
   Localization& operator=(const Localization&) = delete;
 
@@ -61,6 +66,7 @@ class Localization {
   HostLanguage current_ = L10n::DefaultLanguage;
   bool ready_ = false;
   LocalizedFontsView* fonts_ = nullptr;
+  std::shared_ptr<const Resources> resources_;
   std::shared_ptr<ILanguageStore> store_;
   std::optional<HostLanguage> deviceLanguage_;
 };

@@ -35,9 +35,9 @@ LocalizationSettings LocalizationSettings::FromJson(const nlohmann::json& json) 
   return settings;
 }
 
-LocalizationSettings LocalizationSettings::Load() {
+LocalizationSettings LocalizationSettings::Load(const Resources& resources) {
   try {
-    return FromJson(Resources::LoadJson(ResourcePath));
+    return FromJson(resources.LoadJson(ResourcePath));
   } catch (const std::exception& error) {
     LogErrorF("Error while loading settings from path {}: {}", ResourcePath, error.what());
     return {};

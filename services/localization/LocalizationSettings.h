@@ -10,6 +10,8 @@
 
 namespace mg {
 
+class Resources;
+
 struct LocalizationItem {
   HostLanguage Language = HostLanguage::English;
   /// Resource path of the language's flag icon; empty when it has none.
@@ -26,8 +28,9 @@ struct LocalizationSettings {
   /// Reads {"Items": [{"Language": "English", "Icon": "...", "Disabled": false}, ...]}.
   /// An item with an unknown language or of the wrong shape is logged and skipped.
   static LocalizationSettings FromJson(const nlohmann::json& json);
-  /// Loads the asset; a missing or malformed asset logs the loading error and gives no items.
-  static LocalizationSettings Load();
+  /// Loads the asset from `resources`; a missing or malformed asset logs the loading error and
+  /// gives no items.
+  static LocalizationSettings Load(const Resources& resources);
 };
 
 }  // namespace mg

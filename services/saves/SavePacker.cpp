@@ -27,13 +27,13 @@ void LogNoKey() {
 }
 }  // namespace
 
-SavePacker::SavePacker() {
+SavePacker::SavePacker(const Resources& resources) {
   std::optional<std::string> password;
   std::vector<std::uint8_t> salt;
   try {
-    password = Resources::TryLoadText(KeyResource);
+    password = resources.TryLoadText(KeyResource);
     SaveKeySettings settings;
-    ReadResult result = ReadJson(Json(Resources::LoadJson(SaltResource)), settings);
+    ReadResult result = ReadJson(Json(resources.LoadJson(SaltResource)), settings);
     if (!result.Ok()) throw std::runtime_error(result.ToString());
     salt = HexDecode(settings.Salt);
   } catch (const std::exception& error) {

@@ -21,6 +21,8 @@
 
 namespace mg {
 
+class Resources;
+
 using SaveBytes = std::vector<std::uint8_t>;
 using SaveIv = std::array<std::uint8_t, AesBlockSize>;
 
@@ -43,9 +45,9 @@ class ISavePacker {
 
 class SavePacker final : public ISavePacker {
  public:
-  /// Loads the key resource "Keys/save" and the salt of "Settings/SaveKeySettings"; without them,
-  /// logs an error and keeps no key.
-  SavePacker();
+  /// Loads the key resource "Keys/save" and the salt of "Settings/SaveKeySettings" from
+  /// `resources`; without them, logs an error and keeps no key.
+  explicit SavePacker(const Resources& resources);
   /// A packer over the given password and salt (an empty password or one under 8 bytes is no key).
   SavePacker(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt);
 

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "services/config/RemoteConfiguration.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -22,6 +23,7 @@ TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
   LogCapture log;
   RegisterBoardConfigs();
   HostOptions hostOptions;
+  hostOptions.resources = PackagedResources();
   Host host(hostOptions, std::make_unique<SdlHostBackend>());
   MemoryFileStorage storage;
   GameApplicationOptions options;
@@ -30,6 +32,7 @@ TEST(BoardConfigFill, PackagedDefaultsFillEveryBoardKeyAtStart) {
   AppComposition composition = AppComposition::WithStandIns();
   RemoteConfigurationOptions remote;
   remote.workers = &host.Workers();
+  remote.resources = host.ResourcesPtr();
   composition.bindRemoteConfiguration = RemoteConfigurationBinder(remote);
   app.Start(std::move(composition));
   for (int i = 0; i < 120 && !app.IsGameStarted(); ++i) app.Frame();

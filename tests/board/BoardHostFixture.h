@@ -20,6 +20,7 @@
 #include "platform/scene/physics/BoxCollider.h"
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 
@@ -92,6 +93,7 @@ class BoardHostFixture {
 
   static HostOptions Options(TestClock& clock) {
     HostOptions options;
+    options.resources = PackagedResources();
     options.headless = true;
     options.workers = 1;
     options.seed = 11;

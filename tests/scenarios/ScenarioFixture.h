@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/time/TestClock.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 
@@ -39,6 +40,7 @@ class Scenario : public ::testing::Test {
   void StartGame(GameCompositionOptions options = {}, int loadSteps = 0) {
     StopGame();
     HostOptions hostOptions;
+    hostOptions.resources = std::make_shared<Resources>(resourcesDir);
     hostOptions.headless = true;
     hostOptions.clock = &clock;
     hostOptions.workers = 1;
@@ -75,6 +77,8 @@ class Scenario : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  /// The designer data the next StartGame runs on (--resources).
+  std::filesystem::path resourcesDir = MG_RESOURCES_DIR;
   TestClock clock;
   std::unique_ptr<Host> host;
   std::unique_ptr<GameApplication> app;

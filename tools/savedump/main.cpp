@@ -20,16 +20,15 @@
 int main(int argc, char** argv) {
   CLI::App app{"Prints a Mergeguard save file as JSON text"};
   std::string file;
-  std::string resources;
+  std::string resources = MG_RESOURCES_DIR;
   bool raw = false;
   bool compact = false;
   app.add_option("file", file, "the save file (save.dat, .tmp, .bak)")->required();
-  app.add_option("--resources", resources, "the resources folder holding Keys/save");
+  app.add_option("--resources", resources, "the resources folder holding Keys/save")->capture_default_str();
   app.add_flag("--raw", raw, "print the stored document, before the version steps");
   app.add_flag("--compact", compact, "one line instead of indented text");
   CLI11_PARSE(app, argc, argv);
 
-  if (!resources.empty()) mg::Resources::SetRoot(resources);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::cerr << "savedump: cannot open " << file << "\n";
@@ -37,7 +36,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    mg::SavePacker packer;
+    mg::SavePacker packer{mg::Resources(resources)};
     mg::Json document = packer.Unpack(bytes);
     if (!raw) mg::SaveConverter().ConvertToLatest(document);
     std::cout << document.dump(compact ? -1 : 2) << "\n";

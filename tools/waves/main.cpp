@@ -16,6 +16,7 @@
 #include "board/waves/MegabossSpawner.h"
 #include "board/waves/SingleAttackerSpawner.h"
 #include "board/waves/WaveMath.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int turns = 200;
   std::string sequenceName = "EndlessMode";
-  std::string configs = std::string(MG_RESOURCES_DIR) + "/Configs";
+  std::string resources = MG_RESOURCES_DIR;
   app.add_option("--seed", seed, "random seed")->capture_default_str();
   app.add_option("--turns", turns, "last turn printed")->capture_default_str()->check(CLI::Range(1, 1000000));
   app.add_option("--sequence", sequenceName, "spawner sequence")->capture_default_str();
-  app.add_option("--configs", configs, "folder of the configuration defaults")->capture_default_str();
+  app.add_option("--resources", resources, "the resources folder holding the configuration defaults (Configs/)")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   SpawnerSequence sequence;
@@ -68,8 +70,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const AttackersSpawnerConfig config = AttackersSpawnerConfig::LoadDefaults(configs);
-  const DefenderViewConfig defenders = DefenderViewConfig::LoadDefaults(configs);
+  const Resources folder(resources);
+  const AttackersSpawnerConfig config = AttackersSpawnerConfig::LoadDefaults(folder);
+  const DefenderViewConfig defenders = DefenderViewConfig::LoadDefaults(folder);
   RandomGenerator random(seed);
   AttackersSpawnerFactory factory(config, defenders, random);
   int turn = 0;

@@ -16,6 +16,7 @@
 #include "core/contracts/IRewarder.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "platform/di/Injector.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/TestClock.h"
 #include "platform/tween/TweenEngine.h"
@@ -48,8 +49,9 @@ class BlockFixture : public ::testing::Test {
     eye.transform().SetPosition({0, 19.0f, -10.6f});
     eye.transform().SetEulerAngles({57, 0, 0});
     camera = &eye.AddComponent<CameraComponent>();
-    colors.LoadPackaged();
+    colors.Load(resources);
     // What a host hands its scene manager: the board's objects reach them there.
+    manager.ProvideService(resources);
     manager.ProvideService<IClock>(clock);
     manager.ProvideService(timers);
     manager.ProvideService(tweens);
@@ -76,6 +78,7 @@ class BlockFixture : public ::testing::Test {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) Frame();
   }
 
+  Resources resources{MG_RESOURCES_DIR};
   SceneManager manager;
   Scene& scene = manager.CreateScene("Board");
   WorldSystem& world = WorldSystem::Of(manager);

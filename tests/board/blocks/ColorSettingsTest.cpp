@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -22,7 +23,7 @@ double Contrast(const Color& a, const Color& b) {
 TEST(ColorSettings, PackagedColoursStandOutOnADarkBoardAndCarryWhiteNumbers) {
   ColorSettings settings;
   LogCapture log;
-  ASSERT_TRUE(settings.LoadPackaged());
+  ASSERT_TRUE(settings.Load(Resources(MG_RESOURCES_DIR)));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   const ColorSettingsData& d = *settings.Data;
   ASSERT_GE(d.BlockColors.size(), 8u);
@@ -40,7 +41,7 @@ TEST(ColorSettings, PackagedColoursStandOutOnADarkBoardAndCarryWhiteNumbers) {
 TEST(ColorSettings, AMissingAssetLeavesNoData) {
   ColorSettings settings;
   LogCapture log;
-  EXPECT_FALSE(settings.Load("/nonexistent"));
+  EXPECT_FALSE(settings.Load(Resources("/nonexistent")));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
   EXPECT_FALSE(settings.Data.has_value());
 }

@@ -55,11 +55,11 @@ TEST_F(BlockFactory, AMissingTemplateIsLoggedAndStopsTheLaterOnesButPlainBlocksS
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
   for (const char* folder : {"Blocks", "Materials"}) {
-    std::filesystem::copy(Resources::Root() / folder, root / folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(resources.Root() / folder, root / folder, std::filesystem::copy_options::recursive);
   }
   std::filesystem::remove(root / "Blocks" / "Key.json");
-  const std::filesystem::path previous = Resources::Root();
-  Resources::SetRoot(root);
+  Resources edited(root);
+  manager.ProvideService(edited);
 
   LogCapture log;
   EnemyFactory broken;
@@ -83,7 +83,7 @@ TEST_F(BlockFactory, AMissingTemplateIsLoggedAndStopsTheLaterOnesButPlainBlocksS
   Run(2);
   EXPECT_FALSE(boss) << "a destroyed stand-in goes too";
 
-  Resources::SetRoot(previous);
+  manager.ProvideService(resources);
   std::filesystem::remove_all(root);
 }
 

@@ -11,6 +11,7 @@
 #include "board/styles/LevelStyleOverrides.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -44,7 +45,7 @@ void ExpectRefusedThroughReadText(T& object, const char* key, const char* text) 
 }
 
 TEST(BoardConfigDescriptions, TheFillersReadRefusesBadValuesAndKeepsTheHeldOnes) {
-  AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadPackagedDefaults();
+  AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   ExpectRefusedThroughReadText(spawner, "denseSpawner", R"({"SequenceLength": 0})");
   ExpectRefusedThroughReadText(spawner, "bossesConfig", R"({"MegaBoss": [{"ID": "m", "PathLength": 3, "SpawnPerTurn": 9}]})");
   ExpectRefusedThroughReadText(spawner, "spawnerSequence", R"({"Sequences": []})");
@@ -53,10 +54,10 @@ TEST(BoardConfigDescriptions, TheFillersReadRefusesBadValuesAndKeepsTheHeldOnes)
                                R"({"Attackers": {"MinAmountTiers": [{"Turn": 1, "Amount": 1}],
                                    "MaxAmountTiers": [{"Turn": 1, "Amount": 2}]}, "ScaleFormula": {"K2": "Infinity"}})");
 
-  DefenderViewConfig defenders = DefenderViewConfig::LoadPackagedDefaults();
+  DefenderViewConfig defenders = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   ExpectRefusedThroughReadText(defenders, "defenders_damage", R"({"Defenders": [{"Damage": 1, "Shots": 1, "Price": 0}]})");
 
-  LevelStyleOverrides styles = LevelStyleOverrides::LoadPackagedDefaults();
+  LevelStyleOverrides styles = LevelStyleOverrides::LoadDefaults(Resources(MG_RESOURCES_DIR));
   ExpectRefusedThroughReadText(styles, "style_order", R"({"IDs": []})");
   ExpectRefusedThroughReadText(styles, "style_order", R"({"IDs": ["meadow", ""]})");
 }
@@ -74,7 +75,7 @@ TEST(BoardConfigDescriptions, TheFillersReadTakesGoodValues) {
 }
 
 TEST(BoardConfigDescriptions, PackagedValuesWriteAndReadBackUnchanged) {
-  const AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadPackagedDefaults();
+  const AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   for (const std::string& key : AttackersSpawnerConfig::Keys()) {
     AttackersSpawnerConfig copy;
     const FieldInfo* field = FieldOfConfigKey<AttackersSpawnerConfig>(key);
@@ -83,12 +84,12 @@ TEST(BoardConfigDescriptions, PackagedValuesWriteAndReadBackUnchanged) {
     EXPECT_EQ(field->Write(&copy), field->Write(&spawner)) << key;
   }
   LevelStyleOverrides styles;
-  EXPECT_TRUE(styles.SetFromJson("style_order", WriteJsonText(LevelStyleOverrides::LoadPackagedDefaults().Order)));
-  EXPECT_EQ(styles.Order, LevelStyleOverrides::LoadPackagedDefaults().Order);
+  EXPECT_TRUE(styles.SetFromJson("style_order", WriteJsonText(LevelStyleOverrides::LoadDefaults(Resources(MG_RESOURCES_DIR)).Order)));
+  EXPECT_EQ(styles.Order, LevelStyleOverrides::LoadDefaults(Resources(MG_RESOURCES_DIR)).Order);
 }
 
 TEST(BoardConfigDescriptions, ANullValueIsRefusedRatherThanTakenAsEmpty) {
-  AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadPackagedDefaults();
+  AttackersSpawnerConfig spawner = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   const int endTurn = spawner.TutorialCfg.TutorialEndTurn;
   LogCapture log;
   EXPECT_FALSE(spawner.SetFromJson("tutorialSpawner", "null"));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 TEST(DefenderAnimationSettings, PackagedAssetIsSnappyAndItsCurvesLandWhereTheMovesNeed) {
   DefenderAnimationSettings settings;
   LogCapture log;
-  ASSERT_TRUE(settings.LoadPackaged());
+  ASSERT_TRUE(settings.Load(Resources(MG_RESOURCES_DIR)));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   const DefenderAnimationSettingsData& d = *settings.Data;
   for (float duration : {d.mergeAnimationDuration, d.mergeAnimationScaleDuration, d.swapAnimationDuration}) {
@@ -48,16 +49,16 @@ TEST(DefenderAnimationSettings, AMissingAssetIsReportedAndABadValueKeepsItsDefau
   DefenderAnimationSettings settings;
   {
     LogCapture log;
-    EXPECT_FALSE(settings.Load("/nonexistent"));
+    EXPECT_FALSE(settings.Load(Resources("/nonexistent")));
     EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
     EXPECT_FALSE(settings.Data.has_value());
   }
   const auto dir = std::filesystem::temp_directory_path() / ("mg_anim_settings_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "DefenderAnimationSettingsData.json")
+  std::filesystem::create_directories(dir / "Settings");
+  std::ofstream(dir / "Settings" / "DefenderAnimationSettingsData.json")
       << R"({"mergeAnimationDuration": "slow", "swapAnimationDuration": 0.2})";
   LogCapture log;
-  EXPECT_TRUE(settings.Load(dir.string()));
+  EXPECT_TRUE(settings.Load(Resources(dir)));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
   EXPECT_FLOAT_EQ(settings.Data->mergeAnimationDuration, 0);
   EXPECT_FLOAT_EQ(settings.Data->swapAnimationDuration, 0.2f);

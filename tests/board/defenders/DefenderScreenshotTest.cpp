@@ -27,6 +27,7 @@
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/WorldLight.h"
 #include "platform/world/WorldSystem.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -48,7 +49,7 @@ class DefenderScreenshot : public ::testing::Test {
  protected:
   DefenderScreenshot() {
     RegisterBlockComponents();
-    colorSettings.LoadPackaged();
+    colorSettings.Load(Resources(MG_RESOURCES_DIR));
     injector.Bind<SceneManager>().ToValue(board.host.Scenes());
     injector.Bind<IRewarder>().ToValue(rewards);
     injector.Bind<IStarsMultiplier>().ToValue(doubleGems);
@@ -112,7 +113,7 @@ class DefenderScreenshot : public ::testing::Test {
   }
 
   BoardHostFixture board;
-  DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   Injector injector;
   NoRewards rewards;
   NoDoubleGems doubleGems;

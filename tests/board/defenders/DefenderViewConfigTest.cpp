@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -93,7 +94,7 @@ TEST(DefenderViewConfig, RowsThatWouldBreakARunAreRefusedAndTheOldRowsKept) {
 
 TEST(DefenderViewConfig, PackagedDefaultsAreAPlayableDoublingTable) {
   LogCapture log;
-  const DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  const DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   const auto& rows = config.Damage.Defenders;
   ASSERT_GE(rows.size(), 12u);

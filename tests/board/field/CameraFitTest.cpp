@@ -5,6 +5,7 @@
 
 #include "board/field/FieldSettings.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -30,7 +31,7 @@ Projected Project(const CameraParameters& camera, const FieldCorners& c) {
 
 TEST(CameraFit, FieldCornersLandInsideTheMarginsForEveryAspect) {
   FieldSettings settings;
-  ASSERT_TRUE(settings.LoadPackaged());
+  ASSERT_TRUE(settings.Load(Resources(MG_RESOURCES_DIR)));
   const FieldCorners corners = settings.GetFieldByName("Default").GetFieldCorners();
   const RectOffsetFloat& m = corners.margin;
   constexpr float eps = 1e-3f;

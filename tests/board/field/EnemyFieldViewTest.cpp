@@ -13,6 +13,7 @@
 #include "platform/di/Injector.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -41,7 +42,7 @@ struct EnemyFieldFixture : ::testing::Test {
   double now = 0;
 
   EnemyFieldFixture() {
-    settings.LoadPackaged();
+    settings.Load(Resources(MG_RESOURCES_DIR));
     settings.Data.animationParameters.enemySpawnDuration = 0.5f;
     settings.Data.animationParameters.horizontalMovementDelay = 0.1f;
     settings.Data.animationParameters.dangerZoneIndex = 2;

@@ -5,6 +5,7 @@
 #include "board/field/FieldSettings.h"
 #include "board/field/FieldSettingsData.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -100,7 +101,7 @@ TEST(FieldSettingsData, GetFieldByNameFallsBackToTheFirstLayoutWithAWarning) {
 TEST(FieldSettings, PackagedAssetHoldsTheSevenBySevenDefault) {
   FieldSettings settings;
   LogCapture log;
-  ASSERT_TRUE(settings.LoadPackaged());
+  ASSERT_TRUE(settings.Load(Resources(MG_RESOURCES_DIR)));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   const FieldModel& m = settings.Data.data.front();
   EXPECT_EQ(m.width, 7);
@@ -128,7 +129,7 @@ TEST(FieldSettings, RefusedAssetsKeepTheBuiltInLayout) {
   }
   FieldSettings settings;
   LogCapture log;
-  EXPECT_FALSE(settings.Load("/nonexistent/folder"));
+  EXPECT_FALSE(settings.Load(Resources("/nonexistent/folder")));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
   EXPECT_EQ(settings.GetFieldByName("Default").width, 7);
 }

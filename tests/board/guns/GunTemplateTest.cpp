@@ -19,6 +19,7 @@
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/TrailRenderer.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -36,7 +37,7 @@ bool IsFamily(const GunBaseView* gun) {
 }
 
 TEST_F(GunTemplates, EveryConfiguredTemplateFiresItsFamilysGunAndOnlyTheLastIsTheHighest) {
-  const DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  const DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   int highest = 0;
   for (const SingleDefenderModel& row : config.Damage.Defenders) highest = std::max(highest, row.Prefab);
   LogCapture log;

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(TrellgardSoundsTest, EachDefenderTypeFiresItsOwnShotAndAnyOtherValueIsSil
 TEST_F(TrellgardSoundsTest, WithTheSoundSwitchOffNeitherTheThemeNorShotsNorHitsAreHeard) {
   MemoryFileStorage storage;
   PreferencesStore store(storage);
-  SilentAudio audio{std::make_shared<SoundBank>()};
+  SilentAudio audio{std::make_shared<SoundBank>(PackagedResources())};
   injector.Bind<IAudio>().ToValue(audio);
   injector.Bind<PreferencesStore>().ToValue(store);
   injector.Bind<ISounds, Sounds>().ToSingle<Sounds>();
@@ -128,7 +129,7 @@ TEST_F(TrellgardSoundsTest, WithTheSoundSwitchOffNeitherTheThemeNorShotsNorHitsA
 }
 
 TEST(TrellgardClipsTest, ThePackagedClipsAreShortAudibleUnclippedAndDistinct) {
-  SoundBank bank;
+  SoundBank bank(PackagedResources());
   const TrellgardSoundView defaults;
   std::vector<const SoundClip*> shots;
   for (const AudioClip* clip : {&defaults.HitBlock, &defaults.SimpleShot, &defaults.TripleShot,

@@ -76,6 +76,7 @@ class LevelBackgroundViewTest : public test::HostFixture {
   LevelBackgroundViewTest() {
     RegisterWorldComponents();
     overrides->SetFromJson("style_order", R"({"IDs": ["s0", "s1", "s2"]})");
+    injector.Bind<Resources>().ToValue(host.GetResources());
     injector.Bind<LevelStyleOverrides>().ToValue(overrides);
     injector.Bind<IBossFightProvider>().ToValue(boss);
     injector.Bind<IEnemyField>().ToValue(field);

@@ -7,6 +7,8 @@
 
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
@@ -22,12 +24,18 @@ LevelStyle Style(const char* id) {
 
 class LevelStyleConfigTest : public ::testing::Test {
  protected:
+  LevelStyleConfigTest() {
+    injector.Bind<Resources>().ToValue(resources);
+    manager.ProvideService(resources);
+  }
   std::shared_ptr<LevelStyleConfig> Make(const char* orderJson) {
     EXPECT_TRUE(overrides->SetFromJson("style_order", orderJson));
     injector.Bind<LevelStyleOverrides>().ToValue(overrides);
     return injector.Make<LevelStyleConfig>();
   }
   std::shared_ptr<LevelStyleOverrides> overrides = std::make_shared<LevelStyleOverrides>();
+  Resources resources{MG_RESOURCES_DIR};
+  SceneManager manager;  // whose materials the styles name
   Injector injector;
 };
 
@@ -67,15 +75,15 @@ TEST_F(LevelStyleConfigTest, ThePackagedStylesCoverTheOrderAndTheirMaterialsAndB
   std::set<std::string> ids;
   for (const LevelStyle& style : config->Data->Styles) {
     EXPECT_TRUE(ids.insert(style.ID).second) << "two styles named " << style.ID;
-    EXPECT_TRUE(Templates::Exists(style.LevelBG)) << style.ID;
-    EXPECT_NO_THROW(Templates::Load(style.LevelBG)) << style.ID;
+    EXPECT_TRUE(Templates::Exists(resources, style.LevelBG)) << style.ID;
+    EXPECT_NO_THROW(Templates::Load(resources, style.LevelBG)) << style.ID;
     EXPECT_FALSE(style.CellMaterials.empty()) << style.ID;
     EXPECT_FALSE(style.DefenceCellMaterials.empty()) << style.ID;
     for (const auto* list : {&style.CellMaterials, &style.DefenceCellMaterials})
-      for (const std::string& path : *list) EXPECT_NE(MaterialLibrary::Load(path), nullptr) << path;
+      for (const std::string& path : *list) EXPECT_NE(MaterialLibrary::Of(manager).Load(path), nullptr) << path;
     EXPECT_EQ(style.bossWayPointColor.a, 1.0f) << style.ID << ": the way must be plainly visible";
   }
-  for (const std::string& id : LevelStyleOverrides::LoadPackagedDefaults().Order.IDs)
+  for (const std::string& id : LevelStyleOverrides::LoadDefaults(Resources(MG_RESOURCES_DIR)).Order.IDs)
     EXPECT_TRUE(ids.count(id)) << "the packaged order names " << id;
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
 }

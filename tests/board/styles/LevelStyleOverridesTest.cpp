@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
 
 TEST(LevelStyleOverrides, ThePackagedOrderLoadsCleanly) {
   LogCapture log;
-  const LevelStyleOverrides overrides = LevelStyleOverrides::LoadPackagedDefaults();
+  const LevelStyleOverrides overrides = LevelStyleOverrides::LoadDefaults(Resources(MG_RESOURCES_DIR));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   EXPECT_GE(overrides.Order.IDs.size(), 2u);
 }

@@ -2,6 +2,7 @@
 
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -46,7 +47,7 @@ TEST(SpawnerSequenceBossCheck, WithNoBossesConfiguredTheIdsStayAndEachIsReported
 }
 
 TEST(SpawnerSequenceBossCheck, ThePackagedDefaultsPassTheCheck) {
-  AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
+  AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   LogCapture log;
   cfg.PostProcess();
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);

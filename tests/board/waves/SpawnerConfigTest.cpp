@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
 
 TEST(AttackersSpawnerConfig, PackagedDefaultsLoadCleanlyAndCoverEverySequence) {
   LogCapture log;
-  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
+  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
   EXPECT_GT(cfg.TutorialCfg.TutorialEndTurn, 0);
   for (SpawnerSequence type : kAllSpawnerSequences) {
@@ -53,7 +54,7 @@ TEST(AttackersSpawnerConfig, MembersAreOptionalAndSequencesReadByNumberOrName) {
 }
 
 TEST(AttackersSpawnerConfig, ValuesThatWouldBreakAGeneratorAreRefused) {
-  AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
+  AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   const AttackersSpawnerConfig before = cfg;
   struct Case {
     const char* key;
@@ -88,7 +89,7 @@ TEST(AttackersSpawnerConfig, ValuesThatWouldBreakAGeneratorAreRefused) {
 
 TEST(AttackersSpawnerConfig, MissingDefaultsAreReportedPerKey) {
   LogCapture log;
-  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults("/nonexistent");
+  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources("/nonexistent"));
   EXPECT_EQ(log.CountAt(LogLevel::Error), int(AttackersSpawnerConfig::Keys().size()));
   EXPECT_TRUE(cfg.PatternSwitchCfg.Sequences.empty());
 }

@@ -12,6 +12,7 @@
 #include "board/waves/MegabossSpawner.h"
 #include "board/waves/SingleAttackerSpawner.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -139,8 +140,8 @@ TEST(AttackersSpawnerFactory, MissingConfigurationThrowsInsteadOfCrashing) {
 
 // The packaged Endless run, turn by turn, against the rules restated plainly.
 TEST(AttackersSpawnerFactory, GeneratorOfEveryTurnOfThePackagedEndlessRun) {
-  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
-  const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
+  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
+  const DefenderViewConfig view = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   RandomGenerator random(7);
   FixedTutorial tutorial;
   AttackersSpawnerFactory factory(cfg, view, random);
@@ -172,8 +173,8 @@ TEST(AttackersSpawnerFactory, GeneratorOfEveryTurnOfThePackagedEndlessRun) {
 }
 
 TEST(AttackersSpawnerFactory, EveryWaveFitsTheSevenColumnsForManySeeds) {
-  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
-  const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
+  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
+  const DefenderViewConfig view = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     RandomGenerator random(seed);
     AttackersSpawnerFactory factory(cfg, view, random);
@@ -196,8 +197,8 @@ TEST(AttackersSpawnerFactory, EveryWaveFitsTheSevenColumnsForManySeeds) {
 }
 
 TEST(AttackersSpawnerFactory, SameSeedSameWaves) {
-  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadPackagedDefaults();
-  const DefenderViewConfig view = DefenderViewConfig::LoadPackagedDefaults();
+  const AttackersSpawnerConfig cfg = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
+  const DefenderViewConfig view = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   RandomGenerator a(99), b(99);
   AttackersSpawnerFactory fa(cfg, view, a), fb(cfg, view, b);
   for (int t = 1; t <= 300; ++t)

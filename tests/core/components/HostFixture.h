@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 
@@ -21,6 +22,7 @@ class HostFixture : public ::testing::Test {
     options.headless = true;
     options.size = {1080, 1920};
     options.workers = 1;
+    options.resources = PackagedResources();
     return options;
   }
 

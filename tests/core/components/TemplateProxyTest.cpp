@@ -15,7 +15,10 @@ namespace {
 
 class TemplateProxyTest : public HostFixture {
  protected:
-  TemplateProxyTest() { resources.Write("UI/Badge.json", R"({ "name": "Badge", "components": [ { "type": "RectTransform" } ] })"); }
+  TemplateProxyTest() {
+    host.Scenes().ProvideService(resources.Get());
+    resources.Write("UI/Badge.json", R"({ "name": "Badge", "components": [ { "type": "RectTransform" } ] })");
+  }
   ~TemplateProxyTest() override { host.DestroyScenes(); }
 
   TemplateProxy& MakeProxy(GameObject* parent = nullptr) {

@@ -224,24 +224,24 @@ TEST(UiSettingsAsset, LoadsOnceAndRetriesAfterAFailedLoad) {
   UiSettings::Reset();
   {
     LogCapture log;
-    EXPECT_EQ(UiSettings::instance(), nullptr);
+    EXPECT_EQ(UiSettings::instance(resources.Get()), nullptr);
     EXPECT_TRUE(log.Contains("Settings/DefaultUiSettings"));
   }
   resources.Write("Settings/DefaultUiSettings.json",
                   R"({ "ColorPriceTooHigh": "#FF000080", "ColorPriceOk": "#00FF00" })");
-  const UiSettings* settings = UiSettings::instance();
+  const UiSettings* settings = UiSettings::instance(resources.Get());
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->ColorPriceTooHigh, Color::FromBytes(255, 0, 0, 128));
   EXPECT_EQ(settings->ColorPriceOk, Color::FromBytes(0, 255, 0));
   resources.Write("Settings/DefaultUiSettings.json", R"({ "ColorPriceOk": "#0000FF" })");
-  EXPECT_EQ(UiSettings::instance(), settings);  // kept, not read again
+  EXPECT_EQ(UiSettings::instance(resources.Get()), settings);  // kept, not read again
   UiSettings::Reset();
 }
 
 TEST(UiSettingsAsset, ThePackagedAssetHasBothColours) {
   UiSettings::Reset();
   LogCapture log;
-  const UiSettings* settings = UiSettings::instance();
+  const UiSettings* settings = UiSettings::instance(Resources(MG_RESOURCES_DIR));
   ASSERT_NE(settings, nullptr);
   EXPECT_NE(settings->ColorPriceTooHigh, settings->ColorPriceOk);
   EXPECT_EQ(log.CountAt(LogLevel::Warning) + log.CountAt(LogLevel::Error), 0);
@@ -260,6 +260,7 @@ TEST_F(ComponentTemplates, TemplatesCarryTheComponentsWithTheirFields) {
   RegisterCoreComponents();
   RegisterCoreComponents();  // again: nothing changes
   test::TempResources resources;
+  host.Scenes().ProvideService(resources.Get());
   resources.Write("UI/Badge.json", R"({
     "name": "Badge", "components": [ { "type": "RectTransform" } ],
     "children": [

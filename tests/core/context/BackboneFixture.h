@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/time/TestClock.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 
@@ -70,6 +71,7 @@ class Backbone : public ::testing::Test {
  protected:
   Backbone() {
     HostOptions hostOptions;
+    hostOptions.resources = PackagedResources();
     hostOptions.clock = &clock;
     hostOptions.workers = 1;
     host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());

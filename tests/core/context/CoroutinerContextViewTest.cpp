@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/SdlHostBackend.h"
 #include "tests/platform/host/FrameProbe.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -31,7 +32,12 @@ class CoroutinerContextViewTest : public ::testing::Test {
   }
 
   std::vector<std::string> order;
-  Host host{HostOptions{}, std::make_unique<SdlHostBackend>()};
+  HostOptions options = [] {
+    HostOptions made;
+    made.resources = PackagedResources();
+    return made;
+  }();
+  Host host{options, std::make_unique<SdlHostBackend>()};
   CoroutinerContextView* root = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "FakeUrlOpener.h"
 #include "platform/di/Injector.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -15,6 +16,7 @@ class DesktopPlatformTest : public ::testing::Test {
   DesktopPlatformTest() {
     injector.Bind<IUrlOpener>().ToValue(opener);
     injector.Bind<AppInfo>().ToValue(info);
+    injector.Bind<Resources>().ToValue(resources);
     injector.Bind<PlatformSettings>().ToSingle();
     injector.Bind<IGameAnalyticsKeysProvider, IStoreOpener, IReviewOpener, Platform>()
         .CrossContext()
@@ -23,6 +25,7 @@ class DesktopPlatformTest : public ::testing::Test {
 
   std::shared_ptr<test::FakeUrlOpener> opener = std::make_shared<test::FakeUrlOpener>();
   std::shared_ptr<AppInfo> info = std::make_shared<AppInfo>();
+  Resources resources{MG_RESOURCES_DIR};
   Injector injector;
 };
 

@@ -10,6 +10,7 @@
 #include "core/random/RandomNameGenerator.h"
 #include "platform/random/RandomSource.h"
 #include "ScriptedRandom.h"
+#include "../settings/TempResources.h"
 
 namespace mg::test {
 namespace {
@@ -124,8 +125,12 @@ TEST(RandomNameGenerator, PicksNonEmptyLines) {
   EXPECT_EQ(names.Generate(), "Cy");
   EXPECT_THROW(RandomNameGenerator("blank", loader, source).Generate(), std::runtime_error);
   EXPECT_THROW(RandomNameGenerator("missing", loader, source).Generate(), std::runtime_error);
-  EXPECT_EQ(RandomNameGenerator::LoadResourceText("../etc/passwd"), std::nullopt);
-  EXPECT_EQ(RandomNameGenerator::LoadResourceText("/etc/passwd"), std::nullopt);
+  TempResources folder;
+  folder.Write("Names/heroes.txt", "Ada\nBo\n");
+  source.ints = {1};
+  EXPECT_EQ(RandomNameGenerator("Names/heroes", folder.Get(), source).Generate(), "Bo") << "found with its .txt";
+  EXPECT_EQ(RandomNameGenerator::LoadResourceText(folder.Get(), "../etc/passwd"), std::nullopt);
+  EXPECT_EQ(RandomNameGenerator::LoadResourceText(folder.Get(), "/etc/passwd"), std::nullopt);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/time/TestClock.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 
@@ -39,6 +40,7 @@ class ScenesTest : public ::testing::Test {
  protected:
   ScenesTest() {
     HostOptions options;
+    options.resources = PackagedResources();
     options.clock = &clock;
     options.workers = 1;
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());

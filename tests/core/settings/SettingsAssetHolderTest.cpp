@@ -54,6 +54,7 @@ TEST(InspectorSettingsTest, LoadsTheAssetNamedAfterItsTypeOnceWhenTheContainerMa
   test::TempResources resources;
   resources.Write("Settings/LevelLookData.json", R"({ "Theme": "forest", "Rows": 7, "Spacing": 1.25 })");
   Injector injector;
+  injector.Bind<Resources>().ToValue(resources.Get());
   injector.Bind<LevelLook>().ToSingle();
 
   LogCapture log;
@@ -87,6 +88,7 @@ TEST(InspectorSettingsTest, MissingOrUnreadableAssetIsLoggedAndLeavesTheHolderEm
     if (c.content) resources.Write("Settings/LevelLookData.json", c.content);
     LogCapture log;
     Injector injector;
+    injector.Bind<Resources>().ToValue(resources.Get());
     injector.Bind<LevelLook>().ToSingle();
     auto settings = injector.Get<LevelLook>();
 
@@ -107,7 +109,7 @@ TEST(InspectorSettingsTest, BadValuesAreLoggedAndTheRestOfTheAssetIsKept) {
   resources.Write("Settings/LevelLookData.json", R"({ "Theme": "snow", "Rows": "seven" })");
   LogCapture log;
   LevelLook settings;
-  settings.Prepare();
+  EXPECT_TRUE(settings.Load(resources.Get()));
   ASSERT_TRUE(settings.Data);
   EXPECT_EQ(settings.Data->Theme, "snow");
   EXPECT_EQ(settings.Data->Rows, 0);
@@ -118,10 +120,11 @@ TEST(InspectorSettingsTest, BadValuesAreLoggedAndTheRestOfTheAssetIsKept) {
 
 TEST(InspectorSettingsTest, AuthoredApplicationAssetsReadCleanly) {
   LogCapture log;
+  const Resources packaged(MG_RESOURCES_DIR);
   AppSettings app;
-  app.Prepare();
+  EXPECT_TRUE(app.Load(packaged));
   PlatformSettings platform;
-  platform.Prepare();
+  EXPECT_TRUE(platform.Load(packaged));
   EXPECT_EQ(log.Records().size(), 0u);
 
   ASSERT_TRUE(app.Data);

@@ -1,7 +1,8 @@
 #pragma once
-// A throw-away resources folder that the resource loader reads while the object lives.
+// A throw-away resources folder and the Resources object that reads it.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,16 +17,18 @@ class TempResources {
     std::random_device seed;
     root_ = std::filesystem::temp_directory_path() / ("mg-resources-" + std::to_string(seed()) + std::to_string(seed()));
     std::filesystem::create_directories(root_);
-    previous_ = Resources::Root();
-    Resources::SetRoot(root_);
+    resources_ = std::make_shared<Resources>(root_);
   }
   ~TempResources() {
-    Resources::SetRoot(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
   TempResources(const TempResources&) = delete;
   TempResources& operator=(const TempResources&) = delete;
+
+  /// The Resources over the folder (what a host or a container is given).
+  Resources& Get() const { return *resources_; }
+  const std::shared_ptr<Resources>& Shared() const { return resources_; }
 
   /// Writes `text` as the file at `relativePath` ("Settings/X.json").
   void Write(std::string_view relativePath, std::string_view text) const {
@@ -36,7 +39,7 @@ class TempResources {
 
  private:
   std::filesystem::path root_;
-  std::filesystem::path previous_;
+  std::shared_ptr<Resources> resources_;
 };
 
 }  // namespace mg::test

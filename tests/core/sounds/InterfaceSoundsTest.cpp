@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SoundBank.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
 
 TEST(InterfaceSoundsTest, ShortAudibleAndUnclipped) {
-  SoundBank bank;
+  SoundBank bank(PackagedResources());
   for (const char* path : {"Sounds/click", "Sounds/window_open", "Sounds/window_close", "Sounds/toggle"}) {
     const SoundClip& clip = bank.Clip(path);
     EXPECT_GT(clip.Duration(), 0.02) << path;

@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -39,7 +40,7 @@ class SoundsTest : public ::testing::Test {
 
   MemoryFileStorage storage;
   std::unique_ptr<PreferencesStore> store = std::make_unique<PreferencesStore>(storage);
-  SilentAudio audio{std::make_shared<SoundBank>()};
+  SilentAudio audio{std::make_shared<SoundBank>(PackagedResources())};
   std::unique_ptr<Injector> injector;
 };
 
@@ -97,7 +98,7 @@ TEST_F(SoundsTest, DelayedSoundWaitsThenPlaysOnceAndIsRetiredWhenItEnds) {
   const AudioClip coin("Sounds/coin");
   const SoundHandle handle = sounds.PlaySound(coin, 0.8f, 0.5f);
   ASSERT_NE(handle, 0u);
-  const double length = SoundBank().Duration(coin.Path);
+  const double length = SoundBank(PackagedResources()).Duration(coin.Path);
   ASSERT_GT(length, 0.1);
 
   audio.Update(0.25);

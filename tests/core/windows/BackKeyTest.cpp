@@ -111,7 +111,7 @@ TEST_F(BackKeyTest, ExitPromptButtonsQuitOrStay) {
 }
 
 TEST_F(BackKeyTest, MissingExitPromptLayoutIsLoggedAndTheGameGoesOn) {
-  std::filesystem::remove(Resources::Root() / "UI" / "ExitWindow.json");
+  std::filesystem::remove(resources.Get().Root() / "UI" / "ExitWindow.json");
   UiBuilder::ClearCache();
   StartGame();
   PressBack();

@@ -127,6 +127,7 @@ class WindowsTest : public ::testing::Test {
     resources.Write("UI/SlidingCountWindow.json", WindowLayout("SlidingCountWindow", slide));
 
     HostOptions options;
+    options.resources = resources.Shared();
     options.clock = &clock;
     options.workers = 1;
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());

@@ -12,6 +12,7 @@
 
 #include "platform/audio/IAudio.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 
@@ -27,7 +28,7 @@ class AudioTest : public ::testing::Test {
                               "envelope": {"release": 0.05}}]})");
     Write("Sounds/loop", R"({"loop": true, "length": 1, "notes": [{"wave": "sine", "duration": 1, "frequency": 220}]})");
     Write("Sounds/broken", R"({"notes": [{"wave": "sinus"}]})");
-    bank_ = std::make_shared<SoundBank>(dir_);
+    bank_ = std::make_shared<SoundBank>(std::make_shared<Resources>(dir_));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   void Write(const std::string& path, const std::string& text) { std::ofstream(dir_ / (path + ".json")) << text; }

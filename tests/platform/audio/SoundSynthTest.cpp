@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SoundBank.h"
+#include "platform/scene/Resources.h"
 
 namespace mg::test {
 namespace {
@@ -69,7 +70,7 @@ TEST(SoundSynth, StarterSoundsLoadAndSoundWithoutClipping) {
       {"Sounds/win", 1.0, 4.0, false},    {"Sounds/lose", 1.0, 4.0, false},
       {"Sounds/music_menu", 8.0, 30.0, true}, {"Sounds/music_game", 4.0, 30.0, true},
   };
-  SoundBank bank(MG_SOURCE_DIR "/resources");
+  SoundBank bank(std::make_shared<Resources>(MG_SOURCE_DIR "/resources"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     const SoundClip& clip = bank.Clip(c.path);

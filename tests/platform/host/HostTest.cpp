@@ -15,6 +15,7 @@
 #include "tests/platform/host/FrameProbe.h"
 #include "tests/platform/host/HeadlessBackend.h"
 #include "tests/platform/render/FakeFontMetrics.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -33,6 +34,7 @@ Routine RecordEveryUpdate(std::vector<std::string>* order) {
 TEST(Host, RunsOneFrameInTheFixedOrder) {
   std::vector<std::string> order;
   HostOptions options;
+  options.resources = PackagedResources();
   options.headless = true;
   Host host(options, Headless());
   Lifetime owner;
@@ -56,6 +58,7 @@ TEST(Host, RunsOneFrameInTheFixedOrder) {
 
 TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
   HostOptions options;
+  options.resources = PackagedResources();
   Host host(options, Headless());
   for (int pass = 0; pass < 2; ++pass) {
     const SceneManager& scenes = host.Scenes();
@@ -74,6 +77,7 @@ TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
 TEST(Host, TheSeedReplaysTheOneRandomSource) {
   auto draws = [](std::optional<uint64_t> seed) {
     HostOptions options;
+    options.resources = PackagedResources();
     options.seed = seed;
     Host host(options, Headless());
     IRandomSource& random = host.Random();
@@ -88,6 +92,7 @@ TEST(Host, TheSeedReplaysTheOneRandomSource) {
 
 TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
   HostOptions options;
+  options.resources = PackagedResources();
   Host host(options, Headless());
   Lifetime owner;
   int scaledFired = 0;
@@ -108,6 +113,7 @@ TEST(Host, SteppedClockRunsAThousandUpdatesOfWaitsWithoutSleeping) {
 
 TEST(Host, StopsWhenAQuitIsRequested) {
   HostOptions options;
+  options.resources = PackagedResources();
   Host host(options, Headless());
   Lifetime owner;
   host.Dispatcher().AddUpdate(owner.Watch(), [&] {
@@ -122,6 +128,7 @@ TEST(Host, StopsOnATerminationSignal) {
   for (int signal : {SIGTERM, SIGINT}) {
     TerminationSignals::Install();
     HostOptions options;
+    options.resources = PackagedResources();
     Host host(options, Headless());
     Lifetime owner;
     host.Dispatcher().AddUpdate(owner.Watch(), [&] {
@@ -135,6 +142,7 @@ TEST(Host, StopsOnATerminationSignal) {
 
 TEST(Host, DropsPassesOfOwnersThatAreGone) {
   HostOptions options;
+  options.resources = PackagedResources();
   Host host(options, Headless());
   int draws = 0;
   {
@@ -148,6 +156,7 @@ TEST(Host, DropsPassesOfOwnersThatAreGone) {
 
 TEST(Host, ScreenshotsDrawThePassesThroughTheBackend) {
   HostOptions options;
+  options.resources = PackagedResources();
   options.size = {90, 160};
   std::unique_ptr<NullRenderer> screenshot;
   Host host(options, std::make_unique<HeadlessBackend>(&screenshot));

@@ -47,20 +47,16 @@ class Templating : public ::testing::Test {
  protected:
   Templating() {
     ComponentRegistry::Register<TestLabel>("TestLabel");
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(MG_TEST_DATA_DIR "/scene");
+    manager.ProvideService(resources);
     g_awakened = &awakened;
   }
-  ~Templating() override {
-    g_awakened = nullptr;
-    Resources::SetRoot(previousRoot_);
-  }
+  ~Templating() override { g_awakened = nullptr; }
   std::vector<std::string> awakened;
+  Resources resources{MG_TEST_DATA_DIR "/scene"};  // before the manager, which serves it
   SceneManager manager;
   Scene& scene = manager.CreateScene("Test");
 
  private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(Templating, BuildsTheTreeWithFieldsBeforeAwake) {
@@ -156,7 +152,8 @@ TEST_F(Templating, BrokenTemplatesFailWithAClearMessageAndLeaveNothingBehind) {
 TEST_F(Templating, TemplatesAreReadOnceUntilTheCacheIsCleared) {
   const auto folder = std::filesystem::temp_directory_path() / ("mg-templates-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  Resources::SetRoot(folder);
+  Resources edited(folder);
+  manager.ProvideService(edited);
   auto write = [&](const char* name) {
     std::ofstream(folder / "Thing.json") << nlohmann::json{{"name", name}}.dump();
   };
@@ -166,6 +163,7 @@ TEST_F(Templating, TemplatesAreReadOnceUntilTheCacheIsCleared) {
   EXPECT_EQ(manager.Instantiate("Thing").Name(), "First");
   Templates::ClearCache();
   EXPECT_EQ(manager.Instantiate("Thing").Name(), "Second");
+  manager.ProvideService(resources);
   std::filesystem::remove_all(folder);
 }
 

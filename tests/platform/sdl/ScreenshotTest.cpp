@@ -28,11 +28,7 @@ int CountPixelsNot(const OffscreenRenderer& r, const Rect& area, Color32 backgro
 
 class Screenshot : public ::testing::Test {
  protected:
-  Screenshot() {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(MG_RESOURCES_DIR);
-  }
-  ~Screenshot() override { Resources::SetRoot(previousRoot_); }
+  Screenshot() { manager.ProvideService(resources); }
 
   void Render() {
     renderer.BeginFrame();
@@ -41,13 +37,13 @@ class Screenshot : public ::testing::Test {
     renderer.EndFrame();
   }
 
+  Resources resources{MG_RESOURCES_DIR};  // before the manager, which serves it
   SceneManager manager;
   Scene& scene = manager.CreateScene("Screenshot");
   UiSystem ui{manager};
   OffscreenRenderer renderer{{540, 960}};
 
  private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(Screenshot, SampleLayoutDrawsItsButtonAndTextsAtTheirPlaces) {

@@ -33,7 +33,8 @@ TEST_F(Materials, AnImageTextureMapsThroughOffsetAndScale) {
     painter.EndFrame();
     ASSERT_TRUE(painter.SavePng((folder / "Stripe.png").string()));
   }
-  Resources::SetRoot(folder);
+  Resources images(folder);
+  manager.ProvideService(images);
   MeshRenderer& quad = MakeMesh("Quad", MeshKind::Plane, {0, 0, 2});
   quad.sharedMaterial()->SetBaseMap({"Stripe.png", {0.5f, 0}, {0.5f, 1}});
   NullRenderer renderer({540, 960}, FakeFonts(), std::make_shared<SdlImageLoader>());
@@ -51,6 +52,7 @@ TEST_F(Materials, AnImageTextureMapsThroughOffsetAndScale) {
   EXPECT_FLOAT_EQ(uHi, 1.0f);
   EXPECT_FLOAT_EQ(vLo, 0.0f);
   EXPECT_FLOAT_EQ(vHi, 1.0f);
+  manager.ProvideService(resources);
   std::filesystem::remove_all(folder);
 }
 

@@ -26,11 +26,9 @@ inline void ExpectRect(const Rect& actual, const Rect& expected, float tolerance
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(MG_TEST_DATA_DIR "/ui");
+    manager.ProvideService(resources);
     ui.SetScreenSize({1080, 1920});
   }
-  ~UiFixture() override { Resources::SetRoot(previousRoot_); }
 
   Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
     GameObject& object = manager.CreateGameObject(name);
@@ -78,12 +76,12 @@ class UiFixture : public ::testing::Test {
     manager.EndOfFrame();
   }
 
+  Resources resources{MG_TEST_DATA_DIR "/ui"};  // before the manager, which serves it
   SceneManager manager;
   Scene& scene = manager.CreateScene("Test");
   UiSystem ui{manager};
 
  private:
-  std::filesystem::path previousRoot_;
   double time_ = 0;
 };
 

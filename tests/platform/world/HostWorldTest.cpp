@@ -8,6 +8,7 @@
 #include "platform/world/TrailRenderer.h"
 #include "platform/world/WorldSystem.h"
 #include "tests/platform/host/HeadlessBackend.h"
+#include "PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // scene manager DestroyScenes makes anew.
 TEST(HostWorld, TheHostDrawsTheWorldThroughItsCamerasOnItsClock) {
   HostOptions options;
+  options.resources = PackagedResources();
   options.headless = true;
   Host host(options, test::Headless());
   for (int round = 0; round < 2; ++round) {

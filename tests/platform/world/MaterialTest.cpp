@@ -97,17 +97,24 @@ TEST_F(Materials, NamedPropertiesAreTheShaderNames) {
 }
 
 TEST_F(Materials, TheLibraryHandsOutOneMaterialPerPath) {
-  const std::shared_ptr<Material> cell = MaterialLibrary::Load("Materials/Cell");
-  EXPECT_EQ(MaterialLibrary::Load("Materials/Cell"), cell);
+  MaterialLibrary& library = MaterialLibrary::Of(manager);
+  const std::shared_ptr<Material> cell = library.Load("Materials/Cell");
+  EXPECT_EQ(library.Load("Materials/Cell"), cell);
   EXPECT_EQ(cell->Name(), "Cell");
   EXPECT_EQ(cell->BaseMap().texture, "roundedSquare");
-  const std::shared_ptr<Material> splat = MaterialLibrary::Load("Materials/Splat");
+  const std::shared_ptr<Material> splat = library.Load("Materials/Splat");
   EXPECT_EQ(splat->RenderQueue(), 3001);
   EXPECT_FALSE(splat->Lit());
   EXPECT_EQ(splat->BaseMap().scale, glm::vec2(0.5f, 0.5f));
   EXPECT_EQ(splat->BaseColor(), Color::FromRgba(0xFF8A80D0));
 
-  EXPECT_THROW(MaterialLibrary::Load("Materials/Missing"), ResourceError);
+  EXPECT_THROW(library.Load("Materials/Missing"), ResourceError);
+
+  // Another scene host keeps its own materials: editing one never shows on the other's.
+  SceneManager other;
+  EXPECT_THROW(MaterialLibrary::Of(other).Load("Materials/Cell"), ResourceError) << "a host without resources";
+  other.ProvideService(resources);
+  EXPECT_NE(MaterialLibrary::Of(other).Load("Materials/Cell"), cell);
   try {
     MaterialLibrary::FromJson(nlohmann::json::parse(R"({"_BaseColor": "pink", "renderQueue": 1.5})"), "bad");
     FAIL() << "a material with bad values is refused";

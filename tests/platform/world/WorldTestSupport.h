@@ -24,13 +24,11 @@ namespace mg::test {
 class WorldFixture : public ::testing::Test {
  protected:
   WorldFixture() {
-    previousRoot_ = Resources::Root();
-    Resources::SetRoot(MG_TEST_DATA_DIR "/world");
+    manager.ProvideService(resources);
     RegisterWorldComponents();
     world.SetClock(&clock);
     world.SetScreenSize({540, 960});
   }
-  ~WorldFixture() override { Resources::SetRoot(previousRoot_); }
 
   /// One frame of the given seconds: updates, late updates, end of frame (no drawing).
   void Frame(double seconds = 1.0 / 60.0) {
@@ -77,6 +75,7 @@ class WorldFixture : public ::testing::Test {
   }
   static Color32 C32(Color c) { return c.ToColor32(); }
 
+  Resources resources{MG_TEST_DATA_DIR "/world"};  // before the manager, which serves it
   SceneManager manager;
   Scene& scene = manager.CreateScene("World");
   WorldSystem& world = WorldSystem::Of(manager);
@@ -84,7 +83,6 @@ class WorldFixture : public ::testing::Test {
   NullRenderer renderer{{540, 960}, FakeFonts()};
 
  private:
-  std::filesystem::path previousRoot_;
 };
 
 }  // namespace mg::test

@@ -103,12 +103,10 @@ class RemoteConfigurationTest : public ::testing::Test {
     Write("level_cap", "3");
     Write("Name", "\"local name\"");
     Write("offer", "[{\"o\":\"local\"}]");
-    previousRoot = Resources::Root();
-    Resources::SetRoot(folder);
+    resources = std::make_shared<Resources>(folder);
   }
   ~RemoteConfigurationTest() override {
     workers.Shutdown();
-    Resources::SetRoot(previousRoot);
     std::filesystem::remove_all(folder);
   }
   void Write(const std::string& key, const std::string& text) { std::ofstream(folder / "Configs" / (key + ".json")) << text; }
@@ -119,6 +117,7 @@ class RemoteConfigurationTest : public ::testing::Test {
     RemoteConfigurationOptions options;
     options.url = server.Url();
     options.workers = &workers;
+    options.resources = resources;
     BindRemoteConfiguration(Injection(), options);
     auto local = Injection().Get<IConfigFetcher>(FetcherOrigin::Local);
     auto remote = Injection().Get<IConfigFetcher>(FetcherOrigin::Remote);
@@ -144,7 +143,7 @@ class RemoteConfigurationTest : public ::testing::Test {
   }
 
   std::filesystem::path folder;
-  std::filesystem::path previousRoot;
+  std::shared_ptr<Resources> resources;
   MainThreadDispatcher dispatcher;
   TestClock clock;
   Timers timers;
@@ -226,6 +225,7 @@ TEST_F(RemoteConfigurationTest, ARemoteValueThatDoesNotReadUsesTheLocalValue) {
 TEST_F(RemoteConfigurationTest, NoUrlFailsAtOnceAndTheDefaultsServe) {
   RemoteConfigurationOptions options;
   options.workers = &workers;
+  options.resources = resources;
   BindRemoteConfiguration(Injection(), options);
   auto local = Injection().Get<IConfigFetcher>(FetcherOrigin::Local);
   auto remote = Injection().Get<IConfigFetcher>(FetcherOrigin::Remote);

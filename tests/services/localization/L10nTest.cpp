@@ -44,18 +44,16 @@ constexpr const char* kSettings = R"({"Items": [
 class L10nTest : public ::testing::Test {
  protected:
   L10nTest() {
-    previous_ = Resources::Root();
     folder_ = std::filesystem::temp_directory_path() / ("mg-l10n-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "Settings");
     Write("Lockit.csv", kTable);
     Write("Settings/LocalizationSettings.json", kSettings);
-    Resources::SetRoot(folder_);
+    resources_ = std::make_shared<Resources>(folder_);
     store_ = std::make_shared<MemoryLanguageStore>();
-    L10n::Install(std::make_shared<Localization>(store_));
+    L10n::Install(std::make_shared<Localization>(resources_, store_));
   }
   ~L10nTest() override {
     L10n::Install(nullptr);
-    Resources::SetRoot(previous_);
     std::filesystem::remove_all(folder_);
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
@@ -65,7 +63,7 @@ class L10nTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  std::shared_ptr<Resources> resources_;
   std::shared_ptr<MemoryLanguageStore> store_;
 };
 
@@ -223,14 +221,14 @@ TEST_F(L10nTest, ChoiceIsKeptInThePreferencesAcrossRuns) {
   MemoryFileStorage storage;
   {
     PreferencesStore preferences(storage);
-    L10n::Install(std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(preferences)));
+    L10n::Install(std::make_shared<Localization>(resources_, std::make_shared<PrefsLanguageStore>(preferences)));
     PrepareFor(HostLanguage::English);
     L10n::SwitchLanguageTo(HostLanguage::Russian);
     L10n::Install(nullptr);
   }
   PreferencesStore preferences(storage);  // the next run reads the saved file
   EXPECT_EQ(preferences.GetString("local:Lang"), "Russian");
-  L10n::Install(std::make_shared<Localization>(std::make_shared<PrefsLanguageStore>(preferences)));
+  L10n::Install(std::make_shared<Localization>(resources_, std::make_shared<PrefsLanguageStore>(preferences)));
   PrepareFor(HostLanguage::English);
   EXPECT_EQ(L10n::Current(), HostLanguage::Russian);
   L10n::Install(nullptr);

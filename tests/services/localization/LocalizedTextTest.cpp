@@ -33,8 +33,9 @@ class LocalizedTextTest : public ::testing::Test {
     host.DestroyScenes();
     ContextViews::Of(host.Scenes()).SetInjector(nullptr);
   }
-  static HostOptions Options() {
+  static HostOptions Options(std::shared_ptr<Resources> resources) {
     HostOptions options;
+    options.resources = std::move(resources);  // the table's folder: layouts are read there too
     options.headless = true;
     options.workers = 1;
     return options;
@@ -56,7 +57,7 @@ class LocalizedTextTest : public ::testing::Test {
 
   TableFolder folder{kTable, kSettings};
   Injector injector;
-  Host host{Options(), std::make_unique<SdlHostBackend>()};
+  Host host{Options(folder.resources), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Test");
 };
 

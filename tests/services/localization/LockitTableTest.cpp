@@ -65,8 +65,7 @@ std::set<std::string> Placeholders(const std::string& text) {
 class LockitTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Resources::SetRoot(MG_SOURCE_DIR "/resources");
-    rows_ = CsvReader().Read(Resources::LoadText(L10n::LocKitName));
+    rows_ = CsvReader().Read(Resources(MG_SOURCE_DIR "/resources").LoadText(L10n::LocKitName));
     ASSERT_FALSE(rows_.empty());
   }
   std::vector<CsvRow> rows_;
@@ -95,7 +94,7 @@ TEST_F(LockitTableTest, EveryRowIsCompleteAndConsistent) {
 }
 
 TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
-  L10n::Install(nullptr);
+  L10n::Install(std::make_shared<Localization>(std::make_shared<Resources>(MG_SOURCE_DIR "/resources")));
   L10n::Instance().SetDeviceLanguage(HostLanguage::English);
   LogCapture log;
   L10n::Prepare();
@@ -115,7 +114,7 @@ TEST_F(LockitTableTest, EveryOfferedLanguageLoadsWithEveryRequiredKey) {
 }
 
 TEST_F(LockitTableTest, RussianPluralsResolve) {
-  L10n::Install(nullptr);
+  L10n::Install(std::make_shared<Localization>(std::make_shared<Resources>(MG_SOURCE_DIR "/resources")));
   L10n::Instance().SetDeviceLanguage(HostLanguage::Russian);
   L10n::Prepare();
   ASSERT_EQ(L10n::Current(), HostLanguage::Russian);

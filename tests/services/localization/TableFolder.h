@@ -19,19 +19,17 @@ class TableFolder {
  public:
   TableFolder(const std::string& table, const std::string& settings) {
     static int serial = 0;
-    previous_ = Resources::Root();
     folder_ = std::filesystem::temp_directory_path() /
               ("mg-l10n-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(folder_ / "Settings");
     Write("Lockit.csv", table);
     Write("Settings/LocalizationSettings.json", settings);
-    Resources::SetRoot(folder_);
+    resources = std::make_shared<Resources>(folder_);
     store = std::make_shared<MemoryLanguageStore>();
-    L10n::Install(std::make_shared<Localization>(store));
+    L10n::Install(std::make_shared<Localization>(resources, store));
   }
   ~TableFolder() {
     L10n::Install(nullptr);
-    Resources::SetRoot(previous_);
     std::filesystem::remove_all(folder_);
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
@@ -42,10 +40,10 @@ class TableFolder {
   }
 
   std::shared_ptr<MemoryLanguageStore> store;
+  std::shared_ptr<Resources> resources;
 
  private:
   std::filesystem::path folder_;
-  std::filesystem::path previous_;
 };
 
 }  // namespace mg::test

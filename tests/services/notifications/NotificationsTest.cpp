@@ -35,7 +35,9 @@ class RecordingAnalytics : public IRetentionAnalytics {
 // One installation: a data folder that outlives "runs" of the game.
 class Installation : public ::testing::Test {
  protected:
-  Installation() { Resources::SetRoot(MG_SOURCE_DIR "/resources"); }
+  Installation() {
+    L10n::Install(std::make_shared<Localization>(std::make_shared<Resources>(MG_SOURCE_DIR "/resources")));
+  }
   ~Installation() override { L10n::Install(nullptr); }
 
   // One start of the game scene: a fresh container over the same data folder.

@@ -30,23 +30,20 @@ Json GoldenDocument() {
 const char* const GoldenIv = "000102030405060708090a0b0c0d0e0f";
 
 TEST(SaveGolden, ThePackagedKeyDerivesTheKnownKey) {
-  Resources::SetRoot(MG_RESOURCES_DIR);
-  SavePacker packer;
+  SavePacker packer{Resources(MG_RESOURCES_DIR)};
   ASSERT_TRUE(packer.HasKey());
   EXPECT_EQ(HexEncode(packer.Key()->Bytes()), "b14609eddb6a2223a58b37df855e561a");
 }
 
 TEST(SaveGolden, TheCommittedFileDecodes) {
-  Resources::SetRoot(MG_RESOURCES_DIR);
-  SavePacker packer;
+  SavePacker packer{Resources(MG_RESOURCES_DIR)};
   const auto file = ReadGolden("golden-v8.dat");
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(packer.UnpackPacked(file), GoldenDocument());
 }
 
 TEST(SaveGolden, TheEncoderWritesTheKnownBytesForAFixedVector) {
-  Resources::SetRoot(MG_RESOURCES_DIR);
-  SavePacker packer;
+  SavePacker packer{Resources(MG_RESOURCES_DIR)};
   EXPECT_EQ(HexEncode(packer.PackWithIv(GoldenDocument(), HexDecode(GoldenIv))), HexEncode(ReadGolden("golden-v8.dat")));
 }
 

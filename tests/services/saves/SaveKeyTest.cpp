@@ -25,20 +25,18 @@ TEST(SaveKey, ASaltSettingThatCannotBeReadIsLoggedAndLeavesNoKey) {
   std::filesystem::create_directories(root / "Keys");
   std::filesystem::create_directories(root / "Settings");
   std::ofstream(root / "Keys" / "save", std::ios::binary) << "a long enough password";
-  const std::filesystem::path previous = Resources::Root();
-  Resources::SetRoot(root);
+  const Resources resources(root);
   std::ofstream(root / "Settings" / "SaveKeySettings.json", std::ios::binary) << R"({"Salt": "0123456789abcdef"})";
-  EXPECT_TRUE(SavePacker().HasKey()) << "the same folder with a good salt gives a key";
+  EXPECT_TRUE(SavePacker(resources).HasKey()) << "the same folder with a good salt gives a key";
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
     std::ofstream(root / "Settings" / "SaveKeySettings.json", std::ios::binary | std::ios::trunc) << text;
     LogCapture log;
-    SavePacker packer;
+    SavePacker packer(resources);
     EXPECT_FALSE(packer.HasKey());
     EXPECT_EQ(log.Count("The save key's salt setting 'Settings/SaveKeySettings' is unusable"), 1);
     EXPECT_EQ(log.Count("Savegame save and loading will fail"), 1);
   }
-  Resources::SetRoot(previous);
   std::filesystem::remove_all(root);
 }
 
