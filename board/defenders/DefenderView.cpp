@@ -9,6 +9,7 @@
 #include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/waves/WaveMath.h"
+#include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 #include "platform/time/IClock.h"
 #include "platform/tween/TweenEngine.h"

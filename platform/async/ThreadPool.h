@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 
 namespace mg {
 

@@ -14,15 +14,4 @@ struct SdlVideo {
   static std::string DriverName();
 };
 
-struct SdlFonts {
-  /// Starts SDL_ttf (no display needed). False with error set when it cannot start.
-  static bool Init(std::string& error);
-  static void Quit();
-};
-
-struct SdlImages {
-  /// Starts SDL_image's PNG support (loading icons, writing screenshots).
-  static bool Init(std::string& error);
-};
-
 }  // namespace mg

@@ -27,10 +27,15 @@
 #include "platform/async/Timers.h"
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/JumpTweener.h"
+#include "platform/tween/PunchTweener.h"
+#include "platform/tween/RotateMode.h"
+#include "platform/tween/RotationTweener.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/ShakeTweener.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTarget.h"
-#include "platform/tween/Tweeners.h"
+#include "platform/tween/ValueTweener.h"
 
 namespace mg {
 

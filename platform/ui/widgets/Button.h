@@ -3,6 +3,8 @@
 // interactable button raises onClick. Listeners subscribe with their owner, so a
 // destroyed listener is never called.
 #include "platform/signals/Signal.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

@@ -8,10 +8,13 @@
 
 #include "platform/render/Geometry.h"
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/layout/UiLayout.h"
 
 namespace mg {

@@ -6,7 +6,11 @@
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace mg {
 

@@ -4,6 +4,9 @@
 // dragging along the fill's parent rectangle. onValueChanged is raised on a change.
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

@@ -4,6 +4,8 @@
 // while on. onValueChanged carries the new state and is raised only on a change.
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

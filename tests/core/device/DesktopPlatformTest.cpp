@@ -6,6 +6,7 @@
 
 #include "FakeUrlOpener.h"
 #include "platform/di/Injector.h"
+#include "platform/external/UrlOpener.h"
 
 namespace mg::test {
 namespace {

@@ -1,0 +1,14 @@
+#pragma once
+// What a UI component implements to hear the start of a drag, once the pointer passed the drag threshold. The EventSystem finds it up the
+// hit element's ancestors.
+#include "platform/ui/PointerEventData.h"
+
+namespace mg {
+
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+}  // namespace mg

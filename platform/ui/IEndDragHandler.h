@@ -1,0 +1,14 @@
+#pragma once
+// What a UI component implements to hear the end of a drag it took. The EventSystem finds it up the
+// hit element's ancestors.
+#include "platform/ui/PointerEventData.h"
+
+namespace mg {
+
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,14 @@
+#pragma once
+// What a UI component implements to hear a pointer going down on it. The EventSystem finds it up the
+// hit element's ancestors.
+#include "platform/ui/PointerEventData.h"
+
+namespace mg {
+
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,14 @@
+#pragma once
+// What a UI component implements to hear a pointer leaving it (every one, when the finger lifts). The EventSystem finds it up the
+// hit element's ancestors.
+#include "platform/ui/PointerEventData.h"
+
+namespace mg {
+
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+}  // namespace mg
