@@ -146,3 +146,8 @@ s#\bIFolowee\b#IFollowee#g
 #     PunchTweener, ShakeTweener
 #   platform/sdl/SdlVideo.h: SdlFonts, SdlImages
 #   platform/external/UrlOpener.h: IProcessLauncher, SpawnProcessLauncher, IUrlOpener
+#   board/blocks/BlockNumberText.h: gone; ToShortString (core/format/TextExtensions.h) is
+#     callable beside the reflection's enum names again
+# Calls that changed: WindowTexts::SetLocalizer/Localize are now WindowTexts::Of(scenes).SetLocalizer/
+#   Localize; an enum read by TryParseEnum declares DescribeEnum (platform/reflect/EnumNames.h)
+#   in place of an EnumNames<E> specialisation.
