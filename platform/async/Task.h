@@ -11,6 +11,8 @@
 //
 // A task nobody can finish any more (its source or coroutine was dropped) is abandoned:
 // the coroutines waiting on it are destroyed without resuming, and Wait() throws.
+// Errors: a task's own failure is rethrown where it is awaited (or by Result()); Wait() on a task
+// that can never finish throws TaskAbandonedError; a forgotten task's late failure is logged.
 #include <atomic>
 #include <condition_variable>
 #include <coroutine>

@@ -1,5 +1,6 @@
 #pragma once
 // Starting another program, kept behind an interface so tests see the argument vector.
+// Errors: returns false when the program could not be started.
 #include <string>
 #include <vector>
 

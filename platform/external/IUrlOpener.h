@@ -1,5 +1,6 @@
 #pragma once
 // Opening a web page or a mail draft in the desktop's own programs (UrlOpener does).
+// Errors: returns false and logs, for a refused address or a failed start.
 #include <string_view>
 
 namespace mg {

@@ -1,5 +1,6 @@
 #pragma once
 // The process launcher of the desktop build.
+// Errors: returns false and logs when the program could not be started.
 #include <string>
 #include <vector>
 

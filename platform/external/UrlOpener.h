@@ -3,6 +3,7 @@
 // https addresses and mailto: links are opened; anything else is refused and
 // logged. The address goes to xdg-open as one argument of an argument vector,
 // never through a shell, so no character in it can run a command.
+// Errors: returns false and logs, for a refused address or a failed start.
 #include <memory>
 #include <string>
 #include <string_view>

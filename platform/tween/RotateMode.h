@@ -1,5 +1,6 @@
 #pragma once
 // The way an Euler rotation tween turns.
+// Errors: none.
 
 namespace mg {
 

@@ -1,5 +1,6 @@
 #pragma once
 // The tweener of random jolts around a start.
+// Errors: none; a tweener whose owners are gone stops without calling back.
 #include <functional>
 
 #include <glm/gtc/quaternion.hpp>

@@ -15,6 +15,8 @@
 // SetTarget names. When the target's owner (a transform's object, a component) is
 // destroyed, its tweens die at once without calling anything back. Transforms belong
 // to their GameObject: destroying it kills them.
+// Errors: construction without a random source throws std::invalid_argument; a tween that throws in
+// an update is logged and killed.
 #include <functional>
 #include <memory>
 #include <vector>

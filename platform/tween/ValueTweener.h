@@ -1,5 +1,6 @@
 #pragma once
 // The tweener of a value between a start and an end (numbers, vectors, colours).
+// Errors: none; a tweener whose owners are gone stops without calling back.
 #include <cmath>
 #include <functional>
 #include <type_traits>

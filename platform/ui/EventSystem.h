@@ -11,6 +11,7 @@
 // it lifts. A click is a down and an up on the same click handler with no drag in
 // between; a drag starts when the pointer moves past the drag threshold and some
 // object up the chain handles drags.
+// Errors: none thrown; a handler that throws is logged and the event goes on.
 #include <map>
 #include <vector>
 

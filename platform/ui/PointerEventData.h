@@ -1,5 +1,6 @@
 #pragma once
 // One pointer's state as the EventSystem hands it to the handlers.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/scene/GameObject.h"

@@ -5,8 +5,8 @@
 // the cells' material) shows on all of them. The cache is dropped when the resources
 // root changes.
 //
-// Error convention: Load throws ResourceError for a missing or malformed file and
-// std::invalid_argument naming the fields that are not valid.
+// Errors: Load throws ResourceError for a missing or malformed file and std::invalid_argument
+// naming the fields that are not valid.
 #include <memory>
 #include <string_view>
 

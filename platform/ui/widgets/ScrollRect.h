@@ -4,6 +4,7 @@
 // the viewport sits at its top-left). Put a Mask or RectMask on the viewport to
 // clip the content. Normalised positions: horizontal 0 shows the left end,
 // vertical 1 shows the top.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/render/Geometry.h"
