@@ -86,7 +86,7 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   RegisterLocalizationComponents();
   RegisterWindowComponents();
   RegisterMenuWindows();
-  WindowTexts::SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
+  WindowTexts::Of(host.Scenes()).SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
   composition.openStartGameWindow = Step<GameSceneLoaded, OpenStartGameWindowCommand>();
 
   // Saves and the wallet.

@@ -8,10 +8,14 @@
 #include "platform/async/ThreadPool.h"
 #include "platform/host/Host.h"
 #include "services/economy/WalletInstaller.h"
-#include "services/saves/SaveCommands.h"
+#include "services/saves/BlockSavingToInitialStateCommand.h"
+#include "services/saves/PrepareInitialSaveCommand.h"
+#include "services/saves/ProcessSaveCommand.h"
 #include "platform/scene/Resources.h"
 #include "services/saves/SavePacker.h"
 #include "services/saves/SaveSystemBindings.h"
+#include "services/saves/TryUnblockSavesCommand.h"
+#include "services/saves/WaitAndApplySaveCommand.h"
 
 namespace mg {
 

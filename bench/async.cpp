@@ -5,6 +5,7 @@
 #include "platform/async/MainThreadDispatcher.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Timers.h"
 #include "platform/time/SteppedClock.h"
 

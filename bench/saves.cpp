@@ -12,6 +12,7 @@
 #include "core/logic/LogicSignals.h"
 #include <lz4.h>
 
+#include "core/contracts/Currencies.h"
 #include "platform/bson/Bson.h"
 #include "platform/compress/ChunkedLz4Writer.h"
 #include "platform/crypto/Aes128Cbc.h"
@@ -21,13 +22,15 @@
 #include "platform/di/Injector.h"
 #include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
-#include "core/contracts/Currencies.h"
+#include "services/economy/IAccountFactory.h"
+#include "services/economy/InjectingAccountFactory.h"
 #include "services/economy/Wallet.h"
+#include "services/saves/ISaver.h"
 #include "services/saves/SaveInjector.h"
 #include "services/saves/SavePacker.h"
 #include "services/saves/SaveParser.h"
-#include "services/saves/Saver.h"
 #include "services/saves/SaveableComponent.h"
+#include "services/saves/Saver.h"
 
 namespace {
 

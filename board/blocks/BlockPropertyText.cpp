@@ -2,7 +2,7 @@
 
 #include "board/blocks/BlockBaseView.h"
 #include "board/blocks/BlockFields.h"
-#include "board/blocks/BlockNumberText.h"
+#include "core/format/TextExtensions.h"
 #include "platform/world/WorldText.h"
 
 namespace mg {
@@ -23,7 +23,7 @@ void BlockPropertyText::Refresh() {
   BlockBaseView* block = block_.Get();
   WorldText* text = label.Get();
   if (block == nullptr || text == nullptr) return;
-  std::string value = prefix + BlockNumberText(block->BindableValue(property));
+  std::string value = prefix + ToShortString(block->BindableValue(property));
   if (shrinkAfter > 0 && int(value.size()) > shrinkAfter) {
     text->SetFontSize(fullFontSize_ * float(shrinkAfter + 1) / float(value.size() + 1));
   } else if (shrinkAfter > 0) {

@@ -5,7 +5,7 @@
 #include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
 #include "board/blocks/WorldCanvasText.h"
-#include "board/blocks/BlockNumberText.h"
+#include "core/format/TextExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
@@ -23,7 +23,7 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
   return a + b;
 }
 
-std::string DamageText(std::int64_t damage) { return "-" + BlockNumberText(damage); }
+std::string DamageText(std::int64_t damage) { return "-" + ToShortString(damage); }
 
 void SetLabel(GameObject& number, const std::string& value) {
   auto* holder = number.GetComponentInChildren<WorldCanvasText>(true);

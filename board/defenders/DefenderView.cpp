@@ -9,16 +9,14 @@
 #include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/waves/WaveMath.h"
+#include "core/format/TextExtensions.h"
+#include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 #include "platform/time/IClock.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {
-
-// The short count form of core/format/TextExtensions.h, declared here: that header's
-// EnumNames clashes with the reflect one the defender record's header brings in.
-std::string ToShortString(std::int64_t value);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "board/blocks/HitObjectView.h"
 #include "board/guns/BulletView.h"
 #include "board/guns/PaintEffectView.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 #include "platform/world/TrailRenderer.h"
 

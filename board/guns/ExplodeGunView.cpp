@@ -9,6 +9,7 @@
 #include "board/guns/BulletView.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/guns/PaintEffectView.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Resources.h"

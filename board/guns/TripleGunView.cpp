@@ -8,6 +8,8 @@
 #include "board/guns/BulletView.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/guns/PaintEffectView.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/UiFields.h"

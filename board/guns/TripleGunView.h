@@ -5,6 +5,7 @@
 //
 // Template type "TripleGunView"; the fields of GunBaseView and sideDamage.
 #include "board/guns/GunBaseView.h"
+#include "platform/async/TaskCompletionSource.h"
 
 namespace mg {
 

@@ -4,6 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/async/AsyncOperationAwaiter.h"
+#include "core/async/AsyncToolsHost.h"
+#include "core/async/Awaiter.h"
+#include "core/async/DelayAwaiter.h"
+#include "core/async/NextFrameAwaiter.h"
+#include "core/async/SynchronizationContextAwaiter.h"
+#include "core/async/ThreadPoolContextAwaiter.h"
 #include "platform/log/Log.h"
 
 namespace mg {
@@ -17,9 +24,9 @@ struct Bound {
   const IClock* clock = nullptr;
   MainThreadTarget mainContext;
   std::thread::id mainThread;
-  std::shared_ptr<AsyncTools::Awaiter> mainThreadAwaiter;
-  std::shared_ptr<AsyncTools::Awaiter> threadPoolAwaiter;
-  std::shared_ptr<AsyncTools::Awaiter> nextFrameAwaiter;
+  std::shared_ptr<Awaiter> mainThreadAwaiter;
+  std::shared_ptr<Awaiter> threadPoolAwaiter;
+  std::shared_ptr<Awaiter> nextFrameAwaiter;
 };
 
 // Written on the main thread by Start() before any worker uses it.
@@ -29,20 +36,6 @@ const Bound& Require() {
   if (!g_bound.dispatcher) throw std::logic_error("AsyncTools has not been started");
   return g_bound;
 }
-
-// Re-queues itself each update until the operation is done.
-struct OperationCheck {
-  std::shared_ptr<const AsyncOperation> operation;
-  std::function<void()> continuation;
-  NextFrameHelper* helper;
-  void operator()() {
-    if (operation->IsDone()) {
-      continuation();
-    } else {
-      helper->Enqueue(*this);
-    }
-  }
-};
 
 }  // namespace
 
@@ -104,44 +97,6 @@ void AsyncTools::WhereAmI(std::string_view text) {
   std::ostringstream id;
   id << std::this_thread::get_id();
   LogInfoF("{}: background thread, id: {}", text, id.str());
-}
-
-void AsyncTools::DelayAwaiter::OnCompleted(std::function<void()> continuation) {
-  const Bound& bound = Require();
-  ThreadPool* pool = bound.pool;
-  bound.timers->After(
-      Milliseconds() / 1000.0, LifetimeWatch::Forever(),
-      [context = context_, pool, continuation = std::move(continuation)]() mutable {
-        // Timers fire on the main thread; hand the continuation to where it belongs.
-        if (context) {
-          context.Post(std::move(continuation));
-        } else {
-          pool->Post(std::move(continuation));
-        }
-      });
-}
-
-bool AsyncTools::SynchronizationContextAwaiter::IsCompleted() const {
-  return !context_ || context_ == MainThreadTarget::Current();
-}
-
-void AsyncTools::SynchronizationContextAwaiter::OnCompleted(std::function<void()> continuation) {
-  context_.Post(std::move(continuation));
-}
-
-bool AsyncTools::ThreadPoolContextAwaiter::IsCompleted() const { return !IsMainThread(); }
-
-void AsyncTools::ThreadPoolContextAwaiter::OnCompleted(std::function<void()> continuation) {
-  Require().pool->Post(std::move(continuation));
-}
-
-void AsyncTools::NextFrameAwaiter::OnCompleted(std::function<void()> continuation) {
-  Require().nextFrame->Enqueue(std::move(continuation));
-}
-
-void AsyncTools::AsyncOperationAwaiter::OnCompleted(std::function<void()> continuation) {
-  NextFrameHelper* helper = Require().nextFrame;
-  helper->Enqueue(OperationCheck{operation_, std::move(continuation), helper});
 }
 
 }  // namespace mg

@@ -6,96 +6,25 @@
 // Seconds waits count real time on the game clock's timers (they ignore the time scale,
 // unlike routine waits), so headless runs and tests pass them without sleeping.
 #include <coroutine>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "core/async/NextFrameHelper.h"
-#include "platform/async/AsyncOperation.h"
-#include "platform/async/MainThreadDispatcher.h"
+#include "core/async/AsyncOperationAwaiter.h"
+#include "core/async/AsyncToolsHost.h"
+#include "core/async/Awaiter.h"
+#include "core/async/DelayAwaiter.h"
+#include "core/async/NextFrameAwaiter.h"
+#include "core/async/SynchronizationContextAwaiter.h"
+#include "core/async/ThreadPoolContextAwaiter.h"
 #include "platform/async/Task.h"
-#include "platform/async/ThreadPool.h"
-#include "platform/async/Timers.h"
-#include "platform/time/IClock.h"
+#include "platform/async/WhenAll.h"
 
 namespace mg {
 
-/// The services AsyncTools works through; all must outlive AsyncTools::Stop().
-struct AsyncToolsHost {
-  MainThreadDispatcher& dispatcher;
-  ThreadPool& pool;
-  Timers& timers;
-  NextFrameHelper& nextFrame;
-  const IClock& clock;
-};
-
 class AsyncTools {
  public:
-  /// Something asynchronous code can wait for.
-  class Awaiter {
-   public:
-    virtual ~Awaiter() = default;
-    /// The wait is already over: the caller goes on at once.
-    virtual bool IsCompleted() const = 0;
-    /// Arranges for `continuation` to run when the wait is over.
-    virtual void OnCompleted(std::function<void()> continuation) = 0;
-    void GetResult() const {}
-  };
-
-  /// A real-time wait of `seconds` (whole milliseconds, cut toward zero), resumed through
-  /// the waiting thread's main queue, or on a worker when it has none.
-  class DelayAwaiter : public Awaiter {
-   public:
-    DelayAwaiter(MainThreadTarget context, float seconds) : context_(std::move(context)), seconds_(seconds) {}
-    bool IsCompleted() const override { return seconds_ <= 0.0f; }
-    void OnCompleted(std::function<void()> continuation) override;
-    int Milliseconds() const { return static_cast<int>(seconds_ * 1000.0f); }
-    const MainThreadTarget& Context() const { return context_; }
-
-   private:
-    MainThreadTarget context_;
-    float seconds_;
-  };
-
-  /// Continues on `context` (at once when already there, or when there is none).
-  class SynchronizationContextAwaiter : public Awaiter {
-   public:
-    explicit SynchronizationContextAwaiter(MainThreadTarget context) : context_(std::move(context)) {}
-    bool IsCompleted() const override;
-    void OnCompleted(std::function<void()> continuation) override;
-
-   private:
-    MainThreadTarget context_;
-  };
-
-  /// Continues on a worker (at once when not on the main thread).
-  class ThreadPoolContextAwaiter : public Awaiter {
-   public:
-    bool IsCompleted() const override;
-    void OnCompleted(std::function<void()> continuation) override;
-  };
-
-  /// Continues at the next update.
-  class NextFrameAwaiter : public Awaiter {
-   public:
-    bool IsCompleted() const override { return false; }
-    void OnCompleted(std::function<void()> continuation) override;
-  };
-
-  /// Continues in the first update that sees the operation done (at once if it is).
-  class AsyncOperationAwaiter : public Awaiter {
-   public:
-    explicit AsyncOperationAwaiter(std::shared_ptr<const AsyncOperation> operation)
-        : operation_(std::move(operation)) {}
-    bool IsCompleted() const override { return operation_->IsDone(); }
-    void OnCompleted(std::function<void()> continuation) override;
-
-   private:
-    std::shared_ptr<const AsyncOperation> operation_;
-  };
-
   /// The co_await-able form of an Awaiter.
   class Wait {
    public:

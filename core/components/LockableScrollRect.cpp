@@ -1,5 +1,7 @@
 #include "core/components/LockableScrollRect.h"
 
+#include "platform/ui/PointerEventData.h"
+
 namespace mg {
 
 void LockableScrollRect::OnDrag(PointerEventData& eventData) {

@@ -2,6 +2,7 @@
 // A scroll view whose player dragging can be switched off for a while (a tutorial
 // step, an animation moving the content): drags then leave the content alone, while
 // the start and end of a drag still reach the view so its state stays whole.
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/ScrollRect.h"
 
 namespace mg {

@@ -1,6 +1,6 @@
 #include "core/context/AppRoot.h"
 
-#include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"

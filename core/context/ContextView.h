@@ -3,8 +3,6 @@
 // own start code. A view that wakes before the context is mapped is injected as soon as
 // the context has made its bindings. Views reach the context through their own scene
 // manager (ContextViews), so the views of two hosts in one process never mix contexts.
-#include <vector>
-
 #include "platform/di/Inject.h"
 #include "platform/scene/Component.h"
 
@@ -34,25 +32,6 @@ class ContextView : public Component, public Injectable {
   ContextViews* views_ = nullptr;
   bool registered_ = false;
   bool startPending_ = false;
-};
-
-/// The views of one scene manager waiting for the context, and the context's injector once
-/// it is mapped. One per manager (SceneManager::Extension); the context maps itself here.
-class ContextViews {
- public:
-  /// The registry of the views of `scenes`.
-  static ContextViews& Of(SceneManager& scenes);
-
-  /// Sets the injector views are filled from (null: none, views wait) and fills the waiting ones.
-  void SetInjector(Injector* injector);
-  Injector* CurrentInjector() const { return injector_; }
-  /// Injects `view` now when a context is mapped, else keeps it for then.
-  void Register(ContextView& view);
-  void Unregister(ContextView& view);
-
- private:
-  Injector* injector_ = nullptr;
-  std::vector<ContextView*> waiting_;
 };
 
 }  // namespace mg

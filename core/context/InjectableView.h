@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "platform/di/TypeName.h"
 
 namespace mg {

@@ -6,8 +6,8 @@
 #include "core/device/AppInfo.h"
 #include "core/device/ContactSupportRequest.h"
 #include "core/device/IProfileIdProvider.h"
-#include "platform/external/UrlOpener.h"
 #include "core/settings/AppSettings.h"
+#include "platform/external/IUrlOpener.h"
 #include "platform/signals/Command.h"
 
 namespace mg {

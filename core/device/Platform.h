@@ -7,8 +7,8 @@
 #include "core/device/IGameAnalyticsKeysProvider.h"
 #include "core/device/IReviewOpener.h"
 #include "core/device/IStoreOpener.h"
-#include "platform/external/UrlOpener.h"
 #include "platform/di/Inject.h"
+#include "platform/external/IUrlOpener.h"
 
 namespace mg {
 

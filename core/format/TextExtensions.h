@@ -14,6 +14,7 @@
 
 #include "core/format/ShortNumber.h"
 #include "core/format/TimeSpan.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/text/CsFormat.h"
 
 namespace mg {
@@ -98,12 +99,6 @@ std::string AsString(const std::vector<T, A>* list) {
   return list ? AsString(*list) : std::string("null");
 }
 
-/// Names of an enumeration's members, for TryParseEnum. Specialise beside the enum:
-///   template <> struct EnumNames<Color> { static constexpr std::pair<std::string_view,
-///   Color> Table[] = {{"Red", Color::Red}, {"Green", Color::Green}}; };
-template <typename E>
-struct EnumNames;
-
 namespace detail {
 /// Parses `value` against the names (case-sensitive), a number, or names joined by
 /// ","; returns nullopt and sets `error` on failure.
@@ -113,12 +108,12 @@ std::optional<std::int64_t> ParseEnumValue(std::string_view value,
 }  // namespace detail
 
 /// The member named (or numbered) by `value`, or the zero value when it names none;
-/// the failure's text goes to standard output, not the game log.
-template <typename E>
-  requires std::is_enum_v<E>
+/// the failure's text goes to standard output, not the game log. The names are the enum's
+/// DescribeEnum table (platform/reflect/EnumNames.h), the one name table every reader shares.
+template <DescribedEnum E>
 E TryParseEnum(std::string_view value) {
   std::vector<std::pair<std::string_view, std::int64_t>> names;
-  for (const auto& [name, member] : EnumNames<E>::Table) names.emplace_back(name, std::int64_t(member));
+  for (const auto& entry : DescribeEnum(E{})) names.emplace_back(entry.name, std::int64_t(entry.value));
   std::string error;
   auto parsed = detail::ParseEnumValue(value, names.data(), names.size(), error);
   if (!parsed) {

@@ -1,6 +1,7 @@
 #include "core/logic/LogicGuard.h"
 
 #include "core/installers/Priority.h"
+#include "platform/async/WhenAll.h"
 
 namespace mg {
 

@@ -1,14 +1,14 @@
 // The composition the core runs with when no module supplies its part.
 #include "core/context/AppComposition.h"
-#include "core/standins/StandInAnalytics.h"
-#include "core/standins/StandInFreshSaveHolder.h"
-#include "core/standins/StandInGameModifiersProvider.h"
-#include "core/standins/StandInHandFreshSaveCommand.h"
-#include "core/standins/StandInModuleInstaller.h"
-#include "core/standins/StandInPrepareFreshStartCommand.h"
-#include "core/standins/StandInRewarder.h"
-#include "core/standins/StandInStarsMultiplier.h"
-#include "core/standins/StandInTutorialManager.h"
+#include "core/standins/Analytics.h"
+#include "core/standins/FreshSaveHolder.h"
+#include "core/standins/GameModifiersProvider.h"
+#include "core/standins/HandFreshSaveCommand.h"
+#include "core/standins/ModuleInstaller.h"
+#include "core/standins/PrepareFreshStartCommand.h"
+#include "core/standins/Rewarder.h"
+#include "core/standins/StarsMultiplier.h"
+#include "core/standins/TutorialManager.h"
 
 namespace mg {
 

@@ -4,8 +4,9 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/CsFormat.h"
-#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Graphic.h"
 
 namespace mg::windows {
 

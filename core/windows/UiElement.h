@@ -3,7 +3,8 @@
 // hooks a window may use for pointer clicks and touches around it.
 #include "core/context/ContextView.h"
 #include "platform/input/Gesture.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace mg {
 // The UI host already names its per-frame element records UiElement.

@@ -16,7 +16,7 @@ void Window<void>::Awake() {
   // The fader first, so the window's own after-injection code (run when the context
   // registers it, just below) already finds it.
   EnsureFader();
-  WindowTexts::Localize(gameObject());
+  WindowTexts::Of(gameObject().Manager()).Localize(gameObject());
   model_ = std::make_shared<WindowViewModel>();
   SetUpViewModel(*model_);
   DataContext* context = GetComponent<DataContext>();

@@ -1,28 +1,19 @@
 #include "core/windows/WindowTexts.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace mg {
 
-namespace {
-WindowTexts::Localizer& Current() {
-  static WindowTexts::Localizer localizer;
-  return localizer;
-}
-}  // namespace
+WindowTexts& WindowTexts::Of(SceneManager& scenes) { return scenes.Service<WindowTexts>(); }
 
-void WindowTexts::SetLocalizer(Localizer localizer) { Current() = std::move(localizer); }
-
-bool WindowTexts::HasLocalizer() { return static_cast<bool>(Current()); }
-
-void WindowTexts::Localize(GameObject& root) {
-  const Localizer& localize = Current();
-  if (!localize) return;
+void WindowTexts::Localize(GameObject& root) const {
+  if (!localizer_) return;
   for (Text* text : root.GetComponentsInChildren<Text>(true)) {
     const std::string& key = text->LocalizationKey();
     if (key.empty()) continue;
-    std::string value = localize(key);
+    std::string value = localizer_(key);
     if (value == key && !text->GetText().empty()) continue;
     text->SetText(std::move(value));
   }

@@ -2,6 +2,8 @@
 // Work that finishes on its own over several updates (a scene load, say): its progress
 // for loading bars, and its end for code that waits on it. Main thread only. Errors are
 // reported in the operation (Failed(), Error()), never thrown at the waiter.
+// Errors: none thrown; a failed operation says so in Failed() and Error(), and a throwing callback
+// is logged.
 #include <functional>
 #include <string>
 #include <utility>

@@ -2,6 +2,8 @@
 // The main thread's update dispatcher: update and late-update actions, and the
 // queue any thread posts work to. The host calls the Run* entry points once per
 // frame; a throwing action or job is logged and skipped so the frame goes on.
+// Errors: none thrown; a throwing action or job is logged and skipped, and a post after the
+// dispatcher has gone returns false.
 #include <cstdint>
 #include <deque>
 #include <functional>

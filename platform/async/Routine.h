@@ -11,6 +11,7 @@
 //                              reaches the caller
 // Write routines as functions taking their inputs by value: a lambda's captures do not
 // live in the coroutine frame.
+// Errors: an exception in a routine ends that routine; its runner logs it.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -3,6 +3,8 @@
 // that, RunRoutines() (once per update, in the routine phase) resumes each routine whose
 // wait is over. A routine whose owner has ended is destroyed without being resumed. A
 // routine that throws is logged and ends; the others go on.
+// Errors: a throwing routine is logged and ended; awaiting inside a routine never started on a
+// runner throws std::logic_error.
 #include <cstdint>
 #include <vector>
 

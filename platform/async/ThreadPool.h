@@ -4,6 +4,7 @@
 // it never ends the process. Shutdown asks long jobs to give up (StopToken()), runs
 // every job already queued, then joins: a job that may block for long (a download)
 // watches the token so that quitting never waits for it.
+// Errors: none thrown; a throwing job is logged, and a post after shutdown returns false.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 
 namespace mg {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 
 namespace mg {

@@ -3,6 +3,7 @@
 // drive them without sleeping. Check() (once per update, on the main thread) fires
 // every timer that is due, in due order; callbacks therefore run on the main thread.
 // Timers may be made and cancelled from any thread.
+// Errors: none thrown; a throwing callback is logged and the other timers still fire.
 #include <cstdint>
 #include <functional>
 #include <mutex>

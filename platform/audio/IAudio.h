@@ -3,6 +3,8 @@
 // one-shot sources, all by resource path ("Sounds/click"). Time passes through
 // Update with unscaled seconds, so pausing the game does not cut sounds off and
 // delays run in real time. Main thread only.
+// Errors: none thrown; a sound that cannot be read is logged once per path and gives no source
+// (handle 0).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 // nothing is heard, but every source keeps the state a real one would have
 // (scheduled, playing for the sound's synthesised length, ended), so the game
 // behaves the same with and without sound.
+// Errors: none; it has no device that could fail.
 #include <memory>
 #include <vector>
 

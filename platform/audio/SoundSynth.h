@@ -1,5 +1,6 @@
 #pragma once
 // Renders a sound description into mono PCM once; the backends play the result.
+// Errors: none; every description renders.
 #include <vector>
 
 #include "platform/audio/SoundDescription.h"

@@ -14,6 +14,8 @@
 // Reading is strict: the document must fill the input exactly (no trailing bytes), lengths must agree,
 // text must be valid UTF-8, nesting is limited, and element types outside the list are refused. Every
 // such failure is a CorruptDataError.
+// Errors: decoding throws CorruptDataError for any malformed input; encoding throws
+// std::invalid_argument for JSON that has no BSON form.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

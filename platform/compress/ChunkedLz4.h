@@ -11,6 +11,8 @@
 // flags bit 0: LZ4-compressed; bit 1: made by the high-compression encoder (decoded the same way; this
 // code never writes it); bits 2 and up: a pass count that must be zero. The stream ends at a chunk
 // boundary where the input ends.
+// Errors: see the reader (CorruptDataError) and the writer (std::invalid_argument,
+// std::logic_error).
 #include <cstddef>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the chunked LZ4 stream (format in ChunkedLz4.h). Decoding is strict and bounded:
 // every length is checked against the input and the caps before anything is allocated.
+// Errors: throws CorruptDataError, and nothing else, for any stream it cannot decode.
 #include <cstddef>
 #include <cstdint>
 #include <span>

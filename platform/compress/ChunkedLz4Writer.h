@@ -1,5 +1,7 @@
 #pragma once
 // Writes the chunked LZ4 stream (format in ChunkedLz4.h) into a byte buffer.
+// Errors: throws std::invalid_argument for a block size no reader accepts, std::logic_error for a
+// write after Close.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // The one error every decoder of stored bytes throws (cipher, chunk stream, BSON):
 // whoever reads a file catches this type alone and treats the file as unreadable.
+// Errors: this is the error; it always names what was wrong with the bytes.
 #include <stdexcept>
 #include <string>
 

@@ -2,6 +2,8 @@
 // AES with a 128-bit key in CBC mode, PKCS7 padding, as one-shot calls over
 // whole buffers. Decryption is strict: a wrong length or bad padding is a
 // CorruptDataError, never a crash and never silently truncated output.
+// Errors: throws CorruptDataError for undecodable input, std::invalid_argument for a wrong key or
+// IV size, CryptoError when the backend fails.
 #include <cstddef>
 #include <cstdint>
 #include <span>

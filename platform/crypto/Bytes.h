@@ -1,5 +1,6 @@
 #pragma once
 // Bytes of text as stored; their hex form is platform/text/Hex.h.
+// Errors: none.
 #include <cstdint>
 #include <span>
 #include <string_view>

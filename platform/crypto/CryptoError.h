@@ -1,6 +1,7 @@
 #pragma once
 // Failures of the crypto library itself (no random source, an internal cipher error).
 // Undecodable input is a CorruptDataError instead, so readers can tell the two apart.
+// Errors: this is the error; its text is the backend's reason.
 #include <stdexcept>
 #include <string>
 

@@ -2,6 +2,8 @@
 // Password-based key derivation (PBKDF2, RFC 8018) with HMAC-SHA1 as the PRF.
 // Password and salt are taken as raw bytes, exactly as given: no text encoding,
 // trimming or normalisation happens here, so a key depends on every byte.
+// Errors: throws std::invalid_argument for out-of-range sizes or counts, CryptoError when the
+// backend fails.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // Cryptographically strong random bytes from OpenSSL's generator (IVs, nonces).
 // Game randomness goes through the injectable random source instead.
+// Errors: throws CryptoError when the generator cannot deliver; it never hands out weak bytes.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // Key material: a byte buffer that is wiped when it goes away, and that has no
 // stream or format operator, so a key cannot end up in the log by accident.
+// Errors: none.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -2,6 +2,7 @@
 // The optional name of a binding: nothing, a text such as "Offline", or a value
 // of any enumeration such as FetcherOrigin::Local. Texts and enumeration values
 // never match each other, nor do equal values of two different enumerations.
+// Errors: none.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -12,6 +12,8 @@
 //
 // A member missing from the list stays empty and throws a clear error the first
 // time it is read, naming its type and the list to add it to.
+// Errors: reading a member that was never filled throws std::logic_error naming the owner and the
+// member.
 #include <memory>
 #include <string>
 

@@ -17,6 +17,8 @@
 // destroyed in the reverse order of their completed injection, so an object goes
 // before the objects it was injected with; still, a destructor should not use
 // injected members.
+// Errors: Get and injection throw UnboundKeyError naming the key and who needed it,
+// std::logic_error for a cycle or an unfinished binding; TryGet returns null.
 #include <cstddef>
 #include <exception>
 #include <memory>

@@ -1,6 +1,8 @@
 #pragma once
 // A member resolved on first use rather than at injection, for objects made
 // before the thing they need is bound (a view whose scene loads later).
+// Errors: Get throws UnboundKeyError while nothing is bound; TryGet and Bound() never throw for a
+// missing binding.
 #include <memory>
 #include <stdexcept>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Readable type names for error messages and logs, taken from run-time type
 // information once per type.
+// Errors: none; a name that cannot be demangled is given as the compiler wrote it.
 #include <string>
 #include <typeinfo>
 

@@ -2,6 +2,7 @@
 // The desktop's verifier. This build has no safe way to probe the internet (a probe needs
 // an outside host, and the game must run offline), so a check answers at once with a set
 // result: reachable unless told otherwise.
+// Errors: none; it answers with the status it was given.
 #include "platform/external/IReachabilityVerifier.h"
 
 namespace mg {

@@ -3,6 +3,8 @@
 // notifications are kept in a JSON file in the data folder, rewritten atomically
 // on every change. A notification whose fire time has passed is logged as shown
 // and dropped when the service starts. Main thread only.
+// Errors: none thrown; an unreadable file is logged and the service starts empty, a failed
+// write is logged, and a refused channel or notification is logged.
 #include <chrono>
 #include <functional>
 #include <map>

@@ -7,6 +7,7 @@
 // A write to a socket that was shut down (by the guard or by the server) raises SIGPIPE,
 // which would end the process; TLS writes through plain write(), so the guard holds the
 // signal back on the requesting thread for as long as it lives.
+// Errors: none; ending a request that already ended does nothing.
 #include <csignal>
 #include <chrono>
 #include <condition_variable>

@@ -2,6 +2,7 @@
 // The device's local-notification service: notifications the game schedules to
 // bring the player back, shown by the system at their fire time even when the
 // game is not running.
+// Errors: none thrown; a refused channel or notification returns false and is logged.
 #include <chrono>
 #include <string>
 #include <vector>

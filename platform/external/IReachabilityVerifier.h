@@ -1,6 +1,7 @@
 #pragma once
 // Whether the internet can be reached. A verifier checks by itself and reports each new
 // status; setting the status to PendingVerification asks it to check again.
+// Errors: none; a failed check is reported as a status, not thrown.
 #include "platform/signals/Signal.h"
 
 namespace mg {

@@ -5,6 +5,9 @@
 // fails at once, so the packaged defaults serve. A request that has not ended by its
 // deadline, or when the workers shut down, is abandoned: a slow or trickling server never
 // keeps the game from quitting.
+// Errors: the fetch task fails (std::runtime_error with the HTTP status or the parse error) and the
+// packaged defaults serve; a bad URL throws std::invalid_argument at construction; an absent key
+// throws std::out_of_range.
 #include <chrono>
 #include <map>
 #include <mutex>

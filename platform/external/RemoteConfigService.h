@@ -1,6 +1,7 @@
 #pragma once
 // The hosted remote-configuration service: one fetch of a table of keys whose values are
 // JSON texts.
+// Errors: a failed fetch fails its task; reading an absent key throws std::out_of_range.
 #include <string>
 #include <vector>
 

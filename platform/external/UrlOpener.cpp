@@ -1,15 +1,9 @@
 #include "platform/external/UrlOpener.h"
 
 #include <cctype>
-#include <cstring>
-#include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include "platform/external/SpawnProcessLauncher.h"
 #include "platform/log/Log.h"
-
-extern char** environ;
 
 namespace mg {
 namespace {
@@ -25,26 +19,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
-
-bool SpawnProcessLauncher::Launch(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (error != 0) {
-    LogErrorF("Cannot start {}: {}", argv[0], std::strerror(error));
-    return false;
-  }
-  // xdg-open hands the address over and exits; reap it so no zombie stays behind.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
-}
 
 UrlOpener::UrlOpener(std::shared_ptr<IProcessLauncher> launcher) : launcher_(std::move(launcher)) {
   if (!launcher_) launcher_ = std::make_shared<SpawnProcessLauncher>();

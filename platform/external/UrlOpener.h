@@ -3,34 +3,15 @@
 // https addresses and mailto: links are opened; anything else is refused and
 // logged. The address goes to xdg-open as one argument of an argument vector,
 // never through a shell, so no character in it can run a command.
+// Errors: returns false and logs, for a refused address or a failed start.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/external/IProcessLauncher.h"
+#include "platform/external/IUrlOpener.h"
 
 namespace mg {
-
-/// Starts a program with an argument vector (argv[0] is the program, looked up on PATH).
-class IProcessLauncher {
- public:
-  virtual ~IProcessLauncher() = default;
-  /// Starts the program without waiting for it; false when it could not be started.
-  virtual bool Launch(const std::vector<std::string>& argv) = 0;
-};
-
-/// posix_spawnp with the game's environment; the child is reaped in the background.
-class SpawnProcessLauncher final : public IProcessLauncher {
- public:
-  bool Launch(const std::vector<std::string>& argv) override;
-};
-
-class IUrlOpener {
- public:
-  virtual ~IUrlOpener() = default;
-  /// Opens a web page (http, https) or a mail draft (mailto:). False, with a logged
-  /// message, for any other address or when the opener could not be started.
-  virtual bool OpenUrl(std::string_view url) = 0;
-};
 
 class UrlOpener final : public IUrlOpener {
  public:

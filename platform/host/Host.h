@@ -13,6 +13,9 @@
 // their scene manager (SceneManager::FindService()), never through a global.
 // What the machine provides (the window or the headless target, its events, the sound
 // device, screenshots) comes from the backend the composition hands in.
+// Errors: construction throws std::invalid_argument without a backend and std::runtime_error when a
+// window cannot be opened; a frame's own faults are logged by the module that met them; Screenshot
+// returns false.
 #include <functional>
 #include <memory>
 #include <optional>

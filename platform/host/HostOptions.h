@@ -1,4 +1,6 @@
 #pragma once
+// How a host is made: window or headless, its size, data folder, seed, workers and clock.
+// Errors: none; these are plain values.
 #include <cstdint>
 #include <memory>
 #include <optional>

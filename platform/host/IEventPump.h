@@ -2,6 +2,7 @@
 // The window's events as the host reads them once per frame: pointer input goes to the
 // Input the pump was made with; a quit, a resize and going to the background are kept
 // for the host to take. Nothing here fails; a pump with no window reports nothing.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 namespace mg {

@@ -4,6 +4,8 @@
 // (platform/sdl/SdlHostBackend), chosen by the composition that makes the host, so the
 // host and everything it runs build and test without it. Opening the renderer throws
 // std::runtime_error naming the cause; the other calls never throw.
+// Errors: OpenRenderer throws std::runtime_error naming the cause; the other calls never throw (a
+// screenshot returns false and logs).
 #include <functional>
 #include <memory>
 #include <string>

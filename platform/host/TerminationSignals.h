@@ -3,6 +3,7 @@
 // loop reads it each frame and stops, so the normal quit path runs (saves already taken
 // are written) whatever the mode. The SDL backend keeps SDL from installing its own
 // handlers, which only post an event that a headless run never pumps.
+// Errors: none.
 namespace mg {
 
 class TerminationSignals {

@@ -1,6 +1,7 @@
 #pragma once
 // What the gesture recogniser reports: one record per event, a copy for every
 // listener. Positions are screen pixels (origin top-left, y down).
+// Errors: none.
 #include <string_view>
 
 #include <glm/vec2.hpp>

@@ -9,6 +9,7 @@
 // taps, and a TouchDown for every finger still down. A touch that went down over
 // UI is still reported, flagged `StartedOverUi`, so board input can skip it and
 // UI code can still follow it.
+// Errors: none thrown; a listener that throws is logged and skipped.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 // Thresholds and times of the gesture recogniser. Distances are given for a
 // 1080x1920 portrait reference screen and scaled with the real screen's short
 // side, so a drag feels the same on a small window and on a phone.
+// Errors: none; values are used as given.
 #include <algorithm>
 
 namespace mg {

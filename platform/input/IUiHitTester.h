@@ -1,6 +1,7 @@
 #pragma once
 // Asked by the gesture recogniser whether a screen point lies on UI (a widget,
 // a HUD bar, a modal window's backdrop), so that board input can ignore it.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 namespace mg {

@@ -3,6 +3,7 @@
 // virtual buttons, and the queue of raw pointer events that the gesture
 // recogniser consumes. The SDL pump, the headless autoplay and tests all feed
 // it the same way, so the game cannot tell them apart.
+// Errors: none.
 #include <array>
 #include <string_view>
 #include <vector>

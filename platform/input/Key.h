@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard keys the game can ask for, independent of the backend's key codes.
+// Errors: none.
 #include <string_view>
 
 namespace mg {

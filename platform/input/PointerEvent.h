@@ -2,6 +2,7 @@
 // One raw pointer sample from the backend: a mouse button or a touch finger.
 // Screen positions are in pixels of the drawn frame, origin at the top-left
 // corner, x to the right and y downwards.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 namespace mg {

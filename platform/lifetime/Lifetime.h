@@ -2,6 +2,7 @@
 // An owner's lifetime, watched by everything it registers a callback with
 // (signals, routines, tweens, timers). A callback whose owner is gone is dropped,
 // so no destroyed object is ever called back.
+// Errors: none.
 #include <memory>
 
 namespace mg {

@@ -1,6 +1,7 @@
 #pragma once
 // The host log: every message of the game goes to stderr through spdlog at one of
 // the four levels the game uses. Tests can capture what was logged.
+// Errors: none; logging never throws (the F forms' format texts are checked when compiled).
 #include <exception>
 #include <functional>
 #include <mutex>

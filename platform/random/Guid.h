@@ -1,6 +1,7 @@
 #pragma once
 // Random (version 4) identifiers, drawn from the game's random source so a seeded
 // run makes the same ones.
+// Errors: none thrown; Parse returns nullopt for anything but the 8-4-4-4-12 form.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
 // A generator object: its own stream of draws, used by one thread at a time.
+// Errors: throws std::invalid_argument for an empty or reversed range.
 #include <cstdint>
 
 namespace mg {

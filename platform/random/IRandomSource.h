@@ -1,6 +1,7 @@
 #pragma once
 // The one source every random draw of the game comes from. Seeded, it replays a
 // run exactly; the generators it hands out are seeded from it too.
+// Errors: as IRandomGenerator: std::invalid_argument for an empty or reversed range.
 #include <cstdint>
 #include <memory>
 

@@ -2,6 +2,7 @@
 // A seeded generator object (SplitMix64: small, fast and statistically sound for a
 // game's draws); everything is computed by our own code, so a seed gives the same
 // sequence on every machine and standard library.
+// Errors: throws std::invalid_argument for an empty or reversed range.
 #include <cstdint>
 
 #include "platform/random/IRandomGenerator.h"

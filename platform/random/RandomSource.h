@@ -2,6 +2,7 @@
 // The game's random source. Seeded (the command line's --seed) it replays a run;
 // unseeded it takes its seed from the system's entropy. The host makes the one the game
 // draws from and hands it out (injection, scene services); there is no process-wide one.
+// Errors: as IRandomGenerator: std::invalid_argument for an empty or reversed range.
 #include <cstdint>
 #include <memory>
 #include <mutex>

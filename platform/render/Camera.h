@@ -11,6 +11,7 @@
 //  - The z of a screen or viewport point is the depth: the distance in world units
 //    from the camera along its forward axis. A negative depth means behind the camera.
 //  - `rect` is the viewport in normalised target coordinates, also from the top-left.
+// Errors: none.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Colours with straight (non-premultiplied) alpha. `Color` holds floats in [0, 1]
 // for arithmetic and tweens; `Color32` holds the bytes a vertex carries.
+// Errors: none; values outside [0, 1] are clamped when turned into bytes.
 #include <algorithm>
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 // One frame's recorded drawing: triangles with per-vertex colour and texture
 // coordinates, and text as glyph instances that each backend resolves against its
 // own glyph cache. Commands are kept in layer order, then in submission order.
+// Errors: none.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // Small value types shared by the camera, the renderer and whoever draws through
 // them: screen rectangles, rays, planes, boxes, frusta and 2D affine transforms.
 // Screen space is in pixels with the origin at the top-left and y growing down.
+// Errors: none; a query with no answer returns false.
 #include <algorithm>
 #include <array>
 

@@ -3,6 +3,7 @@
 // and pixel size, the measures of their glyphs. The render model only measures; the
 // backend that reads the files (platform/sdl's FontLibrary) is handed in by whoever
 // makes the renderer. Failures are never thrown: an unreadable font measures approximately.
+// Errors: none thrown; an unreadable font is logged and measures approximately.
 #include <algorithm>
 #include <cmath>
 #include <string>

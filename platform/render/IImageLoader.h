@@ -2,6 +2,7 @@
 // Image files for a renderer that keeps no pixels (the null one): only their sizes are
 // read. The reader (platform/sdl's SdlImageLoader) is handed in by whoever makes the
 // renderer. Failures are reported by the return value, with a logged error.
+// Errors: returns false and logs.
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -2,6 +2,7 @@
 // A renderer that records and sorts frames but draws no pixels: for headless runs,
 // benchmarks and tests that inspect what was drawn (Frame()). Text is measured with
 // the fonts handed in, so with the backend's fonts layouts match the drawing renderers.
+// Errors: as Renderer; an image it cannot size is logged and gives 0.
 #include <memory>
 
 #include "platform/render/IImageLoader.h"

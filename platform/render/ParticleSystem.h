@@ -3,6 +3,7 @@
 // particles with a lifetime, speed, gravity and drag, whose colour and size change
 // linearly over their life. Time passes only through Update(deltaTime), so the stepped
 // clock drives it in tests. Its randomness is its own seeded generator.
+// Errors: none.
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // What a renderer is configured with. Fonts are found at run time (Debian's
 // fonts-dejavu-core by default); a missing font file is logged and text is then
 // measured approximately and not drawn.
+// Errors: none here; a missing font file is logged by the renderer that reads it.
 #include <string>
 
 namespace mg {

@@ -6,6 +6,8 @@
 // Coordinates are screen pixels: origin top-left, y down. Angles are degrees, 0 along
 // +x, growing clockwise on screen. Outlines are drawn inside the shape's edge.
 // The state (layer, clip, transform, opacity, blend) applies to later calls only.
+// Errors: construction without fonts throws std::invalid_argument; drawing never throws (an image
+// that cannot load is 0 and logged, a quad behind the camera returns false).
 #include <array>
 #include <memory>
 #include <span>

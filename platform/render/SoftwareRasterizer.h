@@ -3,6 +3,7 @@
 // pixel-centre coverage (shared edges are neither doubled nor left open), colour and
 // texture coordinates interpolated across the triangle, nearest texel sampling, and the
 // three blend modes. No display and no SDL calls.
+// Errors: none.
 #include <cstdint>
 #include <vector>
 

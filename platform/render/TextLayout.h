@@ -1,6 +1,7 @@
 #pragma once
 // Text styles and the line breaking shared by every backend, so that measuring a
 // text (for wrapping and best fit) always agrees with how it is drawn.
+// Errors: none.
 #include <cstdint>
 #include <string_view>
 #include <vector>

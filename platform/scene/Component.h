@@ -3,6 +3,7 @@
 // Awake when its object is first active, OnEnable/OnDisable as it becomes live or
 // not, Start once before its first Update, Update and LateUpdate every frame,
 // OnDestroy when it goes. A callback that throws is logged and skipped.
+// Errors: a callback that throws is logged and skipped; the frame goes on.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Component types by name, so templates can name the components they carry.
+// Errors: registering one name for two types throws std::logic_error.
 #include <functional>
 #include <memory>
 #include <stdexcept>

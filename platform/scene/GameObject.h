@@ -1,6 +1,8 @@
 #pragma once
 // A named object in a scene: active flag, layer, transform, children and components.
 // Objects are made by the SceneManager (or a Scene) and owned by their parent or scene.
+// Errors: throws std::invalid_argument for an unknown layer or component name or a bad parent,
+// std::out_of_range for a layer outside 0..31, std::logic_error on a destroyed object.
 #include <memory>
 #include <stdexcept>
 #include <string>

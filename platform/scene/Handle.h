@@ -2,6 +2,8 @@
 // Checkable references to scene objects and components. A handle goes invalid the
 // moment destruction of its target is requested, well before the memory is freed
 // at the end of the frame, so code that waits before acting can re-check it.
+// Errors: dereferencing a handle whose target is gone throws DestroyedObjectError; Get() returns
+// null instead.
 #include <cstddef>
 #include <stdexcept>
 #include <type_traits>

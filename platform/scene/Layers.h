@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide layer table: 32 numbered layers, some named. Objects carry a
 // layer number; queries and cameras select layers by mask.
+// Errors: throws std::out_of_range for a layer outside 0..31.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

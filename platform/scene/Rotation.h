@@ -1,6 +1,7 @@
 #pragma once
 // Rotation helpers in the conventions the game data uses: Euler angles in degrees,
 // applied about z, then x, then y (so yaw is outermost), and +z as "forward".
+// Errors: none.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

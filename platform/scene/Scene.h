@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: a name and the root objects it owns.
+// Errors: none.
 #include <cstdint>
 #include <memory>
 #include <string>

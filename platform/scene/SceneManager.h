@@ -10,6 +10,9 @@
 //   EndOfFrame()     – pending destructions (OnDisable, OnDestroy, freed), then one step
 //                      of the head scene operation, then destructions requested meanwhile.
 // Callbacks run in the order their components were added.
+// Errors: throws std::invalid_argument for an unregistered scene or a bad move, std::logic_error
+// with no scene to hold an object, TemplateError for a bad template; a load that fails finishes its
+// operation as failed and is logged.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // The placement of an object: local position, rotation and scale relative to its
 // parent, the world placement derived from the parent chain, and the hierarchy.
+// Errors: throws std::out_of_range for a child index it does not have.
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>

@@ -2,6 +2,7 @@
 // The fonts a renderer draws with: TrueType files read once into memory and opened
 // at each pixel size asked for, with cached glyph advances and kerning. Measuring
 // needs no display, so the null renderer measures exactly like the drawing ones.
+// Errors: none thrown; a font file that cannot be read is logged once and measures approximately.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -7,9 +7,9 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
-#include "platform/sdl/FontLibrary.h"
 #include "platform/render/SoftwareRasterizer.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlImages.h"
 
 namespace mg {
 

@@ -6,6 +6,7 @@
 // Triangles are filled by our own scanline rasteriser rather than SDL's software
 // renderer: it is several times faster on the many small triangles of round shapes,
 // and it keeps additive blending on axis-aligned quads.
+// Errors: construction throws std::runtime_error naming the cause; SavePng returns false and logs.
 #include <memory>
 #include <string>
 #include <vector>

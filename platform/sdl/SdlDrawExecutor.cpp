@@ -7,7 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/SdlImages.h"
 
 namespace mg {
 

@@ -2,6 +2,7 @@
 // Draws a recorded frame with an SDL_Renderer (window or software surface): triangles
 // in as few SDL_RenderGeometry calls as the state allows, text through a glyph atlas.
 // Internal to the SDL backends.
+// Errors: none thrown; an image or glyph page that cannot be made is logged and not drawn.
 #include <cstdint>
 #include <string>
 #include <unordered_map>

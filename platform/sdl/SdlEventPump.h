@@ -1,6 +1,7 @@
 #pragma once
 // Drains SDL's event queue once per frame: input goes to the feeder, a quit request
 // and window resizes are remembered for the host.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/host/IEventPump.h"

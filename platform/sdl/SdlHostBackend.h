@@ -3,6 +3,8 @@
 // with the same fonts), SDL's event queue, the mixer (or silence) and screenshots from
 // the offscreen renderer. It starts SDL's video system when it opens the renderer and
 // stops it when it goes, after everything it opened.
+// Errors: OpenRenderer throws std::runtime_error when SDL's video or the window cannot start; sound
+// falls back to silence, logged.
 #include <memory>
 
 #include "platform/host/IHostBackend.h"

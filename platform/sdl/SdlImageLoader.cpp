@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/SdlImages.h"
 
 namespace mg {
 

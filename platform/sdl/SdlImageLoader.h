@@ -1,5 +1,6 @@
 #pragma once
 // Image files read through SDL_image, for renderers that only need their size.
+// Errors: returns false and logs.
 #include <string>
 
 #include "platform/render/IImageLoader.h"

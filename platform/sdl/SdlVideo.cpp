@@ -29,26 +29,4 @@ std::string SdlVideo::DriverName() {
   return name ? name : "";
 }
 
-bool SdlFonts::Init(std::string& error) {
-  if (TTF_Init() != 0) {
-    error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
-    return false;
-  }
-  return true;
-}
-
-void SdlFonts::Quit() { TTF_Quit(); }
-
-bool SdlImages::Init(std::string& error) {
-  // IMG_Init is cheap to repeat but its flags say what actually loaded, so ask once.
-  static std::once_flag once;
-  static int loaded = 0;
-  std::call_once(once, [] { loaded = IMG_Init(IMG_INIT_PNG); });
-  if (!(loaded & IMG_INIT_PNG)) {
-    error = std::string("SDL_image has no PNG support: ") + IMG_GetError();
-    return false;
-  }
-  return true;
-}
-
 }  // namespace mg

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the SDL pieces the renderer needs, each with a clear error. All of them
 // are reference counted: every successful Init is matched by one Quit.
+// Errors: returns false with `error` set to a sentence naming the cause.
 #include <string>
 
 namespace mg {
@@ -12,17 +13,6 @@ struct SdlVideo {
   static void Quit();
   /// The video driver in use ("x11", "wayland", "dummy"...), empty when not started.
   static std::string DriverName();
-};
-
-struct SdlFonts {
-  /// Starts SDL_ttf (no display needed). False with error set when it cannot start.
-  static bool Init(std::string& error);
-  static void Quit();
-};
-
-struct SdlImages {
-  /// Starts SDL_image's PNG support (loading icons, writing screenshots).
-  static bool Init(std::string& error);
 };
 
 }  // namespace mg

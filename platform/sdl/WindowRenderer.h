@@ -2,6 +2,7 @@
 // The game window: an SDL window with an accelerated renderer, or SDL's software
 // renderer when no accelerated one starts. The window's size in pixels is the screen
 // space (no high-DPI scaling), so mouse coordinates and screen points agree.
+// Errors: construction throws std::runtime_error naming what could not start; drawing never throws.
 #include <memory>
 #include <string>
 

@@ -14,6 +14,8 @@
 // exactly once, even when that comes before Execute returns. Fail() stops the
 // run quietly; an exception from Execute stops it and reaches the dispatcher.
 // A held command is kept alive by its run until it releases or fails.
+// Errors: an exception from Execute stops the sequence and reaches the dispatcher; Retain outside
+// Execute, or a command not made by a binder, throws std::logic_error.
 #include <memory>
 #include <optional>
 #include <tuple>

@@ -9,6 +9,8 @@
 // Each binding subscribes one listener to the signal when it is made, so bound
 // commands run before listeners subscribed later. Every dispatch starts its own
 // independent run of the bound commands.
+// Errors: as Command: a command's exception stops its sequence and passes to whoever dispatched the
+// signal.
 #include <cstddef>
 #include <memory>
 #include <string>

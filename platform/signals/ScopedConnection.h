@@ -5,6 +5,7 @@
 //   ScopedConnection started = gameStarted->Connect(*this, &GameApplication::OnGameStarted);
 //
 // The connection knows nothing of its signal, so either may go first.
+// Errors: none.
 #include <memory>
 
 #include "platform/lifetime/Lifetime.h"

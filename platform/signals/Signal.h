@@ -19,8 +19,9 @@
 // Dispatch runs over a snapshot of the listeners, in subscription order: one added
 // during a dispatch is first called by the next dispatch, one removed during a dispatch
 // is still called by this one (unless its scope has ended). Dispatches nest freely.
-// Main thread only. Errors: a refused subscription is reported by value (false, an empty
-// connection); nothing here throws, and exceptions from listeners pass through uncaught.
+// Main thread only.
+// Errors: a refused subscription is reported by value (false, an empty connection); nothing
+// here throws, and exceptions from listeners pass through uncaught.
 #include <array>
 #include <concepts>
 #include <cstring>

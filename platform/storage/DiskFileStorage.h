@@ -1,5 +1,6 @@
 #pragma once
 // The data folder on the real disk, with POSIX fsync of files and folders.
+// Errors: throws StorageError naming the operation, the path and the system's reason.
 #include <filesystem>
 
 #include "platform/storage/IFileStorage.h"

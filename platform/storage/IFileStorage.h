@@ -3,6 +3,8 @@
 // path, an empty segment, "." or ".." is refused, so no name can reach outside the
 // folder. Every failure throws StorageError. A name holds a value: writing a file
 // makes a new file under that name, so another name linked to the old content keeps it.
+// Errors: throws StorageError naming the operation, the path and the reason; only Delete's "nothing
+// there" is a return value (false).
 #include <cstdint>
 #include <span>
 #include <string>

@@ -6,6 +6,7 @@
 // after a power loss (Restart(CrashKind::PowerLoss)) the folder holds the names of
 // the last FsyncFolder with their contents then; after a killed process
 // (CrashKind::ProcessKill) it holds everything done so far.
+// Errors: throws StorageError as the disk storage does, also for the failures a test arms.
 #include <map>
 #include <memory>
 #include <mutex>

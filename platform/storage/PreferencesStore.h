@@ -4,6 +4,8 @@
 // file atomically. A file that cannot be read is logged, kept aside under a name
 // that is never deleted ("<file>.corrupt-<UTC time>") and the store starts empty.
 // Main thread only.
+// Errors: none thrown; an unreadable file is logged and kept aside, and a failed Save returns false
+// and logs.
 #include <chrono>
 #include <functional>
 #include <map>

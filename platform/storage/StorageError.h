@@ -1,6 +1,7 @@
 #pragma once
 // The one error every file-storage operation reports: the operation, the relative
 // path and the system's reason.
+// Errors: this is the error; IsNotFound() tells a missing file from other failures.
 #include <stdexcept>
 #include <string>
 #include <system_error>

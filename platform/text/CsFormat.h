@@ -6,6 +6,7 @@
 // to the even digit ("F2" of 0.125 is 0.12, of 1.005 is 1.00 since 1.005 is stored
 // just below); custom formats ("0.00") first take 15 significant digits (7 for a
 // float) and round those half away from zero, so "0.00" of 1.005 is 1.01.
+// Errors: throws FormatError naming the bad text or specifier.
 #include <concepts>
 #include <cstdint>
 #include <memory>

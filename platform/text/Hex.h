@@ -2,6 +2,7 @@
 // Hex digits: bytes to text and back, for settings (the key salt), identifiers, colours,
 // URL escapes and test vectors. HexDecode reports bad text with std::invalid_argument;
 // HexDigitValue reports a character that is no digit as -1.
+// Errors: HexDecode throws std::invalid_argument; HexDigitValue returns -1.
 #include <cstdint>
 #include <span>
 #include <string>

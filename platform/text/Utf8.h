@@ -3,6 +3,7 @@
 // makes text (save documents, the text table, text layout, UTF-16 save texts). Strict
 // means shortest forms only, no surrogate halves (U+D800-U+DFFF), nothing above U+10FFFF.
 // Errors are reported by value (false, U+FFFD); nothing here throws.
+// Errors: none thrown; bad input is reported by value (false, U+FFFD).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

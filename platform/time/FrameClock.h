@@ -3,6 +3,7 @@
 // frame covers; this base applies the time scale and counts frames. Values are
 // atomics so that a worker may read the time (for a timestamp) while the main
 // thread begins a frame.
+// Errors: none.
 #include <atomic>
 
 #include "platform/time/IClock.h"

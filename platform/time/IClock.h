@@ -1,6 +1,7 @@
 #pragma once
 // The game's clock. Time moves only when a frame begins, so everything read during
 // one update sees the same values; scaled time stops while the time scale is 0.
+// Errors: none.
 #include <chrono>
 #include <cstdint>
 

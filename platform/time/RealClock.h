@@ -1,5 +1,6 @@
 #pragma once
 // The clock of the windowed game: each frame covers the real time since the last.
+// Errors: none.
 #include <chrono>
 
 #include "platform/time/FrameClock.h"

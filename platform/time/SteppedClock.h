@@ -2,6 +2,7 @@
 // The headless clock: every frame covers exactly one step of real time (1/60 s by
 // default) without sleeping, so a run plays as fast as the machine allows and the
 // same inputs always give the same times.
+// Errors: none.
 #include "platform/time/FrameClock.h"
 
 namespace mg {

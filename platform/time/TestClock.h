@@ -1,6 +1,7 @@
 #pragma once
 // A clock that tests move by hand. Advance() moves time at once; the next
 // BeginFrame() reports everything advanced since the previous frame as its delta.
+// Errors: none.
 #include "platform/time/FrameClock.h"
 
 namespace mg {

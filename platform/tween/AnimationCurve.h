@@ -2,6 +2,8 @@
 // A designer curve: keyframes joined by cubic Hermite segments shaped by each key's
 // in and out tangents. Values may leave [0, 1] and need not be monotonic, so a curve
 // used as an ease can overshoot or come back to where it started.
+// Errors: reading a curve throws std::invalid_argument naming what is malformed; evaluating never
+// throws.
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 // The standard easing set: each maps normalised time t in [0, 1] to progress, 0 at
 // t = 0 and 1 at t = 1. Back and Elastic leave [0, 1] on the way.
+// Errors: none thrown; an unknown ease name returns false.
 #include <string_view>
 
 namespace mg {

@@ -3,6 +3,7 @@
 // being built, before it starts; a tween placed in a sequence is driven by it and its
 // controls act on the sequence. Nested tweens read their start values when the
 // sequence reaches them, so a chain of relative moves adds up.
+// Errors: none thrown; an item that cannot go in returns false and logs a warning.
 #include <functional>
 #include <memory>
 #include <vector>

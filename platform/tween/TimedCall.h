@@ -3,6 +3,7 @@
 // the game schedules work for later), while the handle keeps what tweens offer: kill,
 // complete, pause, loops (a pass ends on each timer), a target and a link, OnStart and
 // the completion callbacks. Inside a sequence it is an interval of the sequence instead.
+// Errors: none thrown; a throwing callback is logged, as for every tween.
 #include "platform/async/Timers.h"
 #include "platform/tween/TweenCore.h"
 

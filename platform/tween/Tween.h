@@ -4,6 +4,8 @@
 // A handle stays safe to keep and call after its tween has died: controls then do
 // nothing and queries answer for a dead tween. Settings such as delay, loops and ease
 // belong before the tween starts (and before it goes into a sequence).
+// Errors: none thrown; a setting that comes too late is ignored with a warning, and a control on a
+// dead tween does nothing.
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The state behind a tween handle: settings, timeline and callbacks. Game code uses
 // Tween, Sequence and TweenEngine; this is their shared machinery.
+// Errors: none thrown; a callback's exception is logged and survived.
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,6 +4,11 @@
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/tween/JumpTweener.h"
+#include "platform/tween/PunchTweener.h"
+#include "platform/tween/RotateMode.h"
+#include "platform/tween/RotationTweener.h"
+#include "platform/tween/ShakeTweener.h"
 #include "platform/tween/TimedCall.h"
 
 namespace mg {

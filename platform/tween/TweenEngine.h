@@ -15,6 +15,8 @@
 // SetTarget names. When the target's owner (a transform's object, a component) is
 // destroyed, its tweens die at once without calling anything back. Transforms belong
 // to their GameObject: destroying it kills them.
+// Errors: construction without a random source throws std::invalid_argument; a tween that throws in
+// an update is logged and killed.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,10 +29,15 @@
 #include "platform/async/Timers.h"
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/JumpTweener.h"
+#include "platform/tween/PunchTweener.h"
+#include "platform/tween/RotateMode.h"
+#include "platform/tween/RotationTweener.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/ShakeTweener.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTarget.h"
-#include "platform/tween/Tweeners.h"
+#include "platform/tween/ValueTweener.h"
 
 namespace mg {
 

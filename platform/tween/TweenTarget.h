@@ -2,6 +2,7 @@
 // What tweens act on. A tween has a target: an identity for KillTweensOf/IsTweening
 // and a lifetime watch; once the target's owner is gone the tween dies without
 // calling anything back. UI elements plug into fades through the two interfaces.
+// Errors: none.
 #include <concepts>
 #include <type_traits>
 

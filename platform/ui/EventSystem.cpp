@@ -7,6 +7,15 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiSystem.h"
 
 namespace mg {

@@ -1,12 +1,23 @@
 #pragma once
-// Turns raw pointer events into UI pointer events (see PointerHandlers.h), one
-// state per finger. Owned by the UiSystem, which it asks for ray casts.
+// Turns raw pointer events into UI pointer events, one state per finger. Owned by the
+// UiSystem, which it asks for ray casts.
+//
+// Each event goes to the first object, from the element hit up through its ancestors, that
+// has an enabled component implementing the handler (IPointerDownHandler, IDragHandler...),
+// and to every such component on it. Enter and exit go to each object whose hovered state
+// changes.
+//
+// Touch semantics: a pointer enters what it goes down on and exits everything when
+// it lifts. A click is a down and an up on the same click handler with no drag in
+// between; a drag starts when the pointer moves past the drag threshold and some
+// object up the chain handles drags.
+// Errors: none thrown; a handler that throws is logged and the event goes on.
 #include <map>
 #include <vector>
 
 #include "platform/input/PointerEvent.h"
 #include "platform/scene/Handle.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace mg {
 

@@ -66,6 +66,8 @@
 //
 // Unknown field names are logged as warnings; values of the wrong shape fail the build
 // of the layout with the field's name.
+// Errors: an unknown field name is logged as a warning; a value of the wrong shape fails the
+// template's build.
 
 namespace mg {
 

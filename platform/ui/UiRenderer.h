@@ -3,6 +3,8 @@
 // renderer layer, with its canvas groups' alpha and its masks' clip. Axis-aligned
 // elements are drawn straight in screen pixels (crisp text and edges); rotated ones
 // through a renderer transform. Sprites are loaded once per renderer.
+// Errors: none thrown; a missing sprite is logged, and an element that throws while drawing is
+// logged and skipped.
 #include <map>
 #include <span>
 #include <string>

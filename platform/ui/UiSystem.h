@@ -12,6 +12,8 @@
 // and within a canvas parents before children, siblings in order. Later draws
 // over earlier; ray casts go the other way. A canvas's sorting order maps to the
 // renderer layer BaseLayer() + order.
+// Errors: none thrown; faults of handlers and elements are logged by the event system and the
+// renderer.
 #include <memory>
 #include <optional>
 #include <span>

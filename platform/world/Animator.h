@@ -26,8 +26,8 @@
 //   unscaledTime (false), includeChildren (true).
 // See AnimatorState.h for each state's fields.
 //
-// Error convention: a parameter name the animator does not have is ignored with a warning
-// (once per name); GetBool of it is false. An unknown ease name fails the template.
+// Errors: a parameter name the animator does not have is ignored with a warning (once per
+// name); GetBool of it is false. An unknown ease name fails the template.
 #include <map>
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The data an Animator plays (see Animator.h): its parameters and its states.
-// Error convention: a value of the wrong shape is a read error of the Animator's fields.
+// Errors: a value of the wrong shape is a read error of the Animator's fields.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -12,8 +12,8 @@
 //   layers (layer names it sees; [] sees every layer),
 //   clearFlags ("SolidColor" | "Nothing", "SolidColor"), backgroundColor ("#RRGGBB(AA)", black).
 //
-// Error convention: an unknown layer name in "layers" throws std::invalid_argument (the
-// template fails to build); queries never throw.
+// Errors: an unknown layer name in "layers" throws std::invalid_argument (the template fails to
+// build); queries never throw.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // so a cache that remembers the largest number it was built from is stale exactly when
 // a larger one shows up: no two things ever share a number.
 //
-// Error convention: none; the counter does not wrap in any real run (64 bits).
+// Errors: none; the counter does not wrap in any real run (64 bits).
 #include <cstdint>
 
 namespace mg {

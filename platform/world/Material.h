@@ -14,8 +14,8 @@
 //     "_BaseMap": { "texture": "splat", "offset": [0, 0], "scale": [1, 1] },
 //     "renderQueue": 2000, "lit": true, "blend": "Alpha" }
 //
-// Error convention: the named-property calls return false and log a warning for a
-// name the material does not have; getters of such names return the neutral value.
+// Errors: the named-property calls return false and log a warning for a name the material does
+// not have; getters of such names return the neutral value.
 #include <cstdint>
 #include <memory>
 #include <string>

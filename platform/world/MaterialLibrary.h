@@ -5,8 +5,8 @@
 // the same material handed to every renderer of that manager that names it, so editing it
 // (a colour tween on the cells' material) shows on all of them.
 //
-// Error convention: Load throws ResourceError for a missing or malformed file and
-// std::invalid_argument naming the fields that are not valid.
+// Errors: Load throws ResourceError for a missing or malformed file and std::invalid_argument
+// naming the fields that are not valid.
 #include <map>
 #include <memory>
 #include <string>

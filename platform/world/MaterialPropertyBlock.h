@@ -5,8 +5,9 @@
 // block does not set come from the material.
 //
 // Names: "_BaseColor", "_BaseMap" (texture, offset, scale) and "_BaseMap_ST" (scale x, scale
-// y, offset x, offset y). Error convention: a setter given another name returns false and
-// logs a warning; the block is left as it was.
+// y, offset x, offset y).
+// Errors: a setter given another name returns false and logs a warning; the block is left as it
+// was.
 #include <optional>
 #include <string>
 #include <string_view>

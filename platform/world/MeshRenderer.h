@@ -16,8 +16,8 @@
 //             see Material.h; none draws white), sortingOrder (int, 0).
 // The component's "enabled" switches drawing off and on.
 //
-// Error convention: a material path that is missing or malformed throws from ReadFields
-// (the template fails to build); drawing never throws.
+// Errors: a material path that is missing or malformed throws from ReadFields (the template
+// fails to build); drawing never throws.
 #include <memory>
 
 #include <glm/mat4x4.hpp>

@@ -16,7 +16,7 @@
 //   world's), sortingOrder.
 // A hit burst: looping false, rate 0, burst 24, stopAction "Destroy".
 //
-// Error convention: none; nonsensical values (negative counts) emit nothing.
+// Errors: none; nonsensical values (negative counts) emit nothing.
 #include <cstdint>
 
 #include <glm/vec2.hpp>

@@ -13,7 +13,7 @@
 // Flat shapes (Quad, Plane, Disc, Ring) are seen from both sides; closed ones show only
 // the faces turned toward the camera, and being convex those never overlap each other.
 //
-// Error convention: none; out-of-range segment counts and radii are clamped.
+// Errors: none; out-of-range segment counts and radii are clamped.
 #include <cstdint>
 #include <memory>
 #include <vector>

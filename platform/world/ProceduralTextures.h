@@ -10,8 +10,8 @@
 // 0 or 0.5 choose one).
 //
 // Built in: "circle", "dot", "ring", "roundedSquare", "star", "arrow" (pointing +v),
-// "turnLeft", "turnRight", "splat", "splatAtlas". Error convention: Find returns null for
-// a name nobody registered.
+// "turnLeft", "turnRight", "splat", "splatAtlas".
+// Errors: Find returns null for a name nobody registered.
 #include <memory>
 #include <string>
 #include <string_view>

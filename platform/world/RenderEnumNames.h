@@ -2,7 +2,7 @@
 // Names of the drawing enums that world templates and materials name, for reflect
 // (EnumNames.h): "Alpha" / "Additive" / "None", "Circle" / "Square", "Left" / "Center" /
 // "Right", "Top" / "Middle" / "Bottom" (read without regard to case).
-// Error convention: an unknown name is a read error of the field that holds it (reflect).
+// Errors: an unknown name is a read error of the field that holds it (reflect).
 #include "platform/reflect/EnumNames.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ParticleSystem.h"

@@ -5,8 +5,8 @@
 // "arrow", ...) or an image path under the resources folder ("Images/Gem.png"); empty
 // means none (plain colour).
 //
-// Error convention: a texture named here that is neither a mask nor a readable image is
-// drawn as plain colour, with one warning.
+// Errors: a texture named here that is neither a mask nor a readable image is drawn as plain
+// colour, with one warning.
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -13,7 +13,7 @@
 // It sorts just behind its own object, so a bullet drawn on the same object shows over
 // the head of its trail.
 //
-// Error convention: none; negative values count as 0.
+// Errors: none; negative values count as 0.
 #include <vector>
 
 #include <glm/vec2.hpp>

@@ -21,8 +21,8 @@
 //     "children": [ { "name": "Hp", "transform": { "position": [0, 0.501, 0], "rotation": [90, 0, 0] },
 //       "components": [ { "type": "WorldText", "fields": { "text": "12", "fontSize": 0.45 } } ] } ] }
 //
-// Error convention: registering twice is harmless; a name taken by another type throws
-// std::logic_error (ComponentRegistry).
+// Errors: registering twice is harmless; a name taken by another type throws std::logic_error
+// (ComponentRegistry).
 
 namespace mg {
 

@@ -11,7 +11,7 @@
 //
 // Template fields shared by every drawable: "sortingOrder" (int, default 0).
 //
-// Error convention: none; a drawable with nothing to show returns false from Prepare.
+// Errors: none; a drawable with nothing to show returns false from Prepare.
 #include <cstdint>
 
 #include "platform/reflect/Field.h"

@@ -2,7 +2,7 @@
 // Projected triangles a drawable keeps between frames and hands to the renderer: screen
 // vertices with colours and texture coordinates, one image and blend for the lot.
 //
-// Error convention: none; the renderer drops triangles with indices out of range.
+// Errors: none; the renderer drops triangles with indices out of range.
 #include <cstdint>
 #include <span>
 #include <vector>

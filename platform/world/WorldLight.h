@@ -5,7 +5,7 @@
 //
 // Template type "Light"; fields: color ("#RRGGBB", white), ambient (the share every
 // surface gets, 0.6), intensity (the share a surface facing the light adds, 0.45).
-// Error convention: none; values are taken as given (colours end clamped to 1).
+// Errors: none; values are taken as given (colours end clamped to 1).
 #include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"

@@ -10,7 +10,7 @@
 // UiSystem::kDefaultBaseLayer and above) and gives the world its clock, which the
 // animated components (trails, particles, animators) read their time from.
 //
-// Error convention: nothing here throws; a frame with no enabled camera draws nothing.
+// Errors: nothing here throws; a frame with no enabled camera draws nothing.
 #include <cstdint>
 #include <vector>
 

@@ -11,7 +11,7 @@
 //   "Transform"), twoSided (false: a label in its plane shows only from its front),
 //   outlineColor ("#RRGGBBAA", none), outlineWidth (share of the font size, 0), sortingOrder.
 //
-// Error convention: none; an empty text or a transparent colour draws nothing.
+// Errors: none; an empty text or a transparent colour draws nothing.
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -5,8 +5,8 @@
 // Made by the world pass for each camera; its stamp changes whenever anything here
 // does, so a drawable whose own state did not change can keep what it projected.
 //
-// Error convention: none; points at or behind the camera project with a negative or tiny
-// depth, which callers test against NearPlane().
+// Errors: none; points at or behind the camera project with a negative or tiny depth, which
+// callers test against NearPlane().
 #include <cstdint>
 #include <string>
 

@@ -59,10 +59,15 @@ s#(^|[^/A-Za-z0-9_])core/scenes/SceneCommands\.cpp#\1core/scenes/SwitchSceneComm
 s#(^|[^/A-Za-z0-9_])core/scenes/SceneViews\.h#\1core/scenes/GameView.h#g
 s#(^|[^/A-Za-z0-9_])core/scenes/SceneViews\.cpp#\1core/scenes/GameView.cpp#g
 s#(^|[^/A-Za-z0-9_])core/standins/StandIns\.cpp#\1core/standins/AppCompositionWithStandIns.cpp#g
-s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.h#\1core/standins/StandInFreshSaveHolder.h#g
-s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.cpp#\1core/standins/StandInPrepareFreshStartCommand.cpp#g
-s#(^|[^/A-Za-z0-9_])core/standins/StandInInstaller\.h#\1core/standins/StandInModuleInstaller.h#g
-s#(^|[^/A-Za-z0-9_])core/standins/StandInGameModifiers\.h#\1core/standins/StandInGameModifiersProvider.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.h#\1core/standins/FreshSaveHolder.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInSaveHolder\.cpp#\1core/standins/PrepareFreshStartCommand.cpp#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInInstaller\.h#\1core/standins/ModuleInstaller.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandInGameModifiers\.h#\1core/standins/GameModifiersProvider.h#g
+s#(^|[^/A-Za-z0-9_])core/standins/StandIn([A-Za-z]+)\.(h|cpp)#\1core/standins/\2.\3#g
+s#(^|[^/A-Za-z0-9_])services/saves/SaveIo\.h#\1services/saves/ISaveIoWorker.h#g
+s#(^|[^/A-Za-z0-9_])services/saves/SaveCommands\.h#\1services/saves/ProcessSaveCommand.h#g
+s#(^|[^/A-Za-z0-9_])platform/ui/PointerHandlers\.h#\1platform/ui/PointerEventData.h#g
+s#(^|[^/A-Za-z0-9_])platform/tween/Tweeners\.h#\1platform/tween/ValueTweener.h#g
 s#(^|[^/A-Za-z0-9_])board/waves/FixedSpawners\.h#\1board/waves/TutorialSpawner.h#g
 s#(^|[^/A-Za-z0-9_])board/waves/FixedSpawners\.cpp#\1board/waves/TutorialSpawner.cpp#g
 s#(^|[^/A-Za-z0-9_])core/startup/StartupCommands\.h#\1core/startup/ApplyFetchedConfigsCommand.h#g
@@ -103,7 +108,7 @@ s#\bIFolowee\b#IFollowee#g
 #   core/startup/StartupAnalyticsCommands.h (now SendGameStartedAnalyticsCommand.h):
 #     SendSplashShownAnalyticsCommand
 #   core/startup/IStoreVersionSource.h: NoStoreVersionSource
-#   core/services/standin/StandInSaveHolder.h (now core/standins/StandInFreshSaveHolder.h):
+#   core/services/standin/StandInSaveHolder.h (now core/standins/FreshSaveHolder.h):
 #     HandFreshSaveCommand, PrepareFreshStartCommand (StandIn<Name>.h)
 #   core/services/standin/StandInGameModifiers.h (now StandInGameModifiersProvider.h):
 #     NeutralGameModifiers (StandInNeutralGameModifiers.h)
@@ -117,3 +122,32 @@ s#\bIFolowee\b#IFollowee#g
 #     GemsLineWithoutKeysSpawner, CheckersSpawner, ColumnSpawner
 #   services/localization/ILanguageStore.h: MemoryLanguageStore
 #   services/notifications/SendRetentionEventCommand.h: SendPlayerIdCommand
+#   services/saves/SaveIo.h (now ISaveIoWorker.h, with OfflineSaveWorker): ISaveIoReader, ISaveIoWriter
+#   services/saves/SaveCommands.h (now ProcessSaveCommand.h): WaitAndApplySaveCommand,
+#     TryUnblockSavesCommand, BlockSavingToInitialStateCommand, PrepareInitialSaveCommand,
+#     WriteSaveCommand, DrainSaveWritesCommand
+#   services/saves/SaveConverter.h: IncrementalSaveConverter, DropOlderSavesConverter,
+#     DropTownsSaveConverter, BuildingIdsConverter, UpdateDailyChallengesSaveConverter,
+#     SaveFromNewVersionConverter, NewContentSaveConverter, ISaveConverter
+#   services/saves/SaveModel.h: SaveData, InitialSaveData, LocalSaveData, RemoteSaveData,
+#     SaveParsingResult
+#   services/saves/SaveParser.h: ISaveParser;  services/saves/Saver.h: ISaver (with SaveLoadReport)
+#   services/saves/AutoConflictSolver.h: IAutoConflictSolver (with ConflictSolveStatus/Result)
+#   services/economy/Account.h: IAccountFactory, InjectingAccountFactory
+#   core/context/ContextView.h: ContextViews
+#   core/async/AsyncTools.h: AsyncToolsHost, Awaiter and its kinds (DelayAwaiter,
+#     SynchronizationContextAwaiter, ThreadPoolContextAwaiter, NextFrameAwaiter,
+#     AsyncOperationAwaiter), no longer nested in AsyncTools
+#   platform/async/Task.h: TaskCompletionSource, WhenAll, WhenAny
+#   platform/ui/PointerHandlers.h (now PointerEventData.h): IPointerDownHandler, IPointerUpHandler,
+#     IPointerClickHandler, IPointerEnterHandler, IPointerExitHandler, IBeginDragHandler,
+#     IDragHandler, IEndDragHandler
+#   platform/tween/Tweeners.h (now ValueTweener.h): RotateMode, RotationTweener, JumpTweener,
+#     PunchTweener, ShakeTweener
+#   platform/sdl/SdlVideo.h: SdlFonts, SdlImages
+#   platform/external/UrlOpener.h: IProcessLauncher, SpawnProcessLauncher, IUrlOpener
+#   board/blocks/BlockNumberText.h: gone; ToShortString (core/format/TextExtensions.h) is
+#     callable beside the reflection's enum names again
+# Calls that changed: WindowTexts::SetLocalizer/Localize are now WindowTexts::Of(scenes).SetLocalizer/
+#   Localize; an enum read by TryParseEnum declares DescribeEnum (platform/reflect/EnumNames.h)
+#   in place of an EnumNames<E> specialisation.

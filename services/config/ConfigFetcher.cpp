@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 #include "services/config/ConfigErrors.h"
 

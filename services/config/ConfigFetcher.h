@@ -12,6 +12,7 @@
 
 #include "core/config/IConfigFetcher.h"
 #include "core/config/IConfigProvider.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "services/config/IConfigServiceWrapper.h"
 
 namespace mg {

@@ -29,17 +29,4 @@ void Account::AnnounceInitialization() {
   accountValueChanged->Dispatch(AccountChangedArgs{true, currency_, amount_, Amount(), spent_, std::nullopt});
 }
 
-std::shared_ptr<Account> InjectingAccountFactory::Create(const AccountSaveModel& saveModel) {
-  const ICurrencyType& currency = moneyFactory->TypeOf(saveModel.currency);
-  auto account = std::make_shared<Account>(currency, Amount(saveModel.amount), Amount(saveModel.spent));
-  injector->Inject(*account);
-  return account;
-}
-
-std::shared_ptr<Account> InjectingAccountFactory::Create(const ICurrencyType& currency, int amount) {
-  auto account = std::make_shared<Account>(currency, Amount(amount));
-  injector->Inject(*account);
-  return account;
-}
-
 }  // namespace mg

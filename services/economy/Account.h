@@ -1,7 +1,5 @@
 #pragma once
 // One balance: a currency, its amount and the total ever spent from it.
-#include <memory>
-
 #include "core/contracts/Money.h"
 #include "platform/di/Inject.h"
 #include "services/economy/WalletSaveData.h"
@@ -36,25 +34,6 @@ class Account : public Injectable {
   const ICurrencyType* currency_;
   Amount amount_;
   Amount spent_;
-};
-
-class IAccountFactory {
- public:
-  virtual ~IAccountFactory() = default;
-  /// An account from a record; CurrencyNotFoundError for an unknown currency name.
-  virtual std::shared_ptr<Account> Create(const AccountSaveModel& saveModel) = 0;
-  virtual std::shared_ptr<Account> Create(const ICurrencyType& currency, int amount) = 0;
-};
-
-/// Makes accounts and injects them, so every account holds the one change signal.
-class InjectingAccountFactory final : public IAccountFactory {
-  Inject<Injector> injector;
-  Inject<MoneyFactory> moneyFactory;
-  MG_INJECT(injector, moneyFactory)
-
- public:
-  std::shared_ptr<Account> Create(const AccountSaveModel& saveModel) override;
-  std::shared_ptr<Account> Create(const ICurrencyType& currency, int amount) override;
 };
 
 }  // namespace mg

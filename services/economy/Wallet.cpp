@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "services/economy/Account.h"
 
 namespace mg {
 

@@ -7,6 +7,7 @@
 #include "core/contracts/IWallet.h"
 #include "core/contracts/MoneyFactory.h"
 #include "services/economy/Account.h"
+#include "services/economy/IAccountFactory.h"
 #include "services/economy/WalletConfig.h"
 #include "services/economy/WalletSaveData.h"
 #include "services/saves/SaveableComponent.h"

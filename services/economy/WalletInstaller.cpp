@@ -1,7 +1,8 @@
 #include "services/economy/WalletInstaller.h"
 
 #include "core/contracts/BuyMoreCurrency.h"
-#include "services/economy/Account.h"
+#include "services/economy/IAccountFactory.h"
+#include "services/economy/InjectingAccountFactory.h"
 #include "services/economy/WalletConfig.h"
 #include "services/economy/WalletSaveData.h"
 #include "services/economy/WalletSignals.h"

@@ -1,5 +1,8 @@
 #include "services/saves/AutoConflictSolver.h"
 
+#include "services/saves/IAutoConflictSolver.h"
+#include "services/saves/SaveData.h"
+
 namespace mg {
 
 ConflictSolveResult AutoConflictSolver::Solve(std::shared_ptr<SaveData> local, std::shared_ptr<SaveData> remote) {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/storage/IFileStorage.h"
-#include "services/saves/SaveIo.h"
+#include "services/saves/ISaveIoWorker.h"
 
 namespace mg {
 

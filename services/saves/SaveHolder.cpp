@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "services/saves/SaveModel.h"
+#include "services/saves/SaveData.h"
 
 namespace mg {
 

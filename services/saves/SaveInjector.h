@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "services/saves/SaveModel.h"
 #include "services/saves/SaveRecordTypes.h"
+#include "services/saves/Saveable.h"
 
 namespace mg {
 

@@ -8,6 +8,7 @@
 #include "platform/bson/Bson.h"
 #include "platform/reflect/IsoTime.h"
 #include "services/saves/SaveDocument.h"
+#include "services/saves/SaveModel.h"
 
 namespace mg {
 

@@ -2,6 +2,9 @@
 
 #include "platform/log/Log.h"
 #include "services/saves/SaveDocument.h"
+#include "services/saves/SaveModel.h"
+#include "services/saves/SaveParser.h"
+#include "services/saves/SaveParsingResult.h"
 
 namespace mg {
 

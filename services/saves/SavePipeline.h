@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "services/saves/SaveConverter.h"
-#include "services/saves/SaveIo.h"
+#include "services/saves/ISaveConverter.h"
+#include "services/saves/ISaveIoReader.h"
+#include "services/saves/ISaveParser.h"
 #include "services/saves/SaveModel.h"
 #include "services/saves/SavePacker.h"
-#include "services/saves/SaveParser.h"
+#include "services/saves/SaveParsingResult.h"
 
 namespace mg {
 

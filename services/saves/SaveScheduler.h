@@ -7,8 +7,8 @@
 #include "core/contracts/ISaveScheduler.h"
 #include "platform/di/Inject.h"
 #include "platform/lifetime/Lifetime.h"
+#include "services/saves/ISaver.h"
 #include "services/saves/SaveSignals.h"
-#include "services/saves/Saver.h"
 
 namespace mg {
 

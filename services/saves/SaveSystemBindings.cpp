@@ -1,15 +1,22 @@
 #include "services/saves/SaveSystemBindings.h"
 
+#include "core/app/ApplicationQuitting.h"
 #include "platform/time/IClock.h"
 #include "services/saves/AutoConflictSolver.h"
+#include "services/saves/DrainSaveWritesCommand.h"
+#include "services/saves/IAutoConflictSolver.h"
+#include "services/saves/ISaveConverter.h"
+#include "services/saves/ISaveIoWorker.h"
+#include "services/saves/ISaveParser.h"
+#include "services/saves/ISaver.h"
 #include "services/saves/LocalSaveWorker.h"
-#include "services/saves/SaveCommands.h"
 #include "services/saves/SaveConverter.h"
 #include "services/saves/SaveHolder.h"
 #include "services/saves/SaveParser.h"
 #include "services/saves/SavePipeline.h"
 #include "services/saves/SaveScheduler.h"
 #include "services/saves/Saver.h"
+#include "services/saves/WriteSaveCommand.h"
 
 namespace mg {
 

@@ -5,8 +5,12 @@
 //   SaveSystemBindings::BindCommands(commandBinder);   // SaveReady -> WriteSaveCommand,
 //                                                      // ApplicationQuitting -> DrainSaveWritesCommand
 //
-// The sequences of start-up, game scene and reload take the other commands
-// (see SaveCommands.h); the host runs SaveScheduler::CheckForSave in every late update.
+// The sequences take the other commands:
+//   PerformUsualStartup: ProcessSaveCommand
+//   GameSceneLoaded:     ... prepare the logic components, WaitAndApplySaveCommand, start them,
+//                        GameStarted, TryUnblockSavesCommand, ...
+//   ReloadGameCompletely: ... BlockSavingToInitialStateCommand, load the game scene again ...
+// and the host runs SaveScheduler::CheckForSave in every late update.
 #include <memory>
 
 #include "platform/di/Injector.h"

@@ -1,6 +1,7 @@
 #include "services/saves/SaveWriteQueue.h"
 
 #include "platform/log/Log.h"
+#include "services/saves/ISaveIoWriter.h"
 
 namespace mg {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/reflect/Json.h"
-#include "services/saves/SaveIo.h"
+#include "services/saves/ISaveIoWriter.h"
 #include "services/saves/SavePacker.h"
 #include "services/saves/SaveSignals.h"
 

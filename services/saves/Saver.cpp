@@ -3,6 +3,10 @@
 #include <typeinfo>
 
 #include "platform/log/Log.h"
+#include "services/saves/ISaver.h"
+#include "services/saves/LocalSaveData.h"
+#include "services/saves/SaveData.h"
+#include "services/saves/SaveModel.h"
 
 namespace mg {
 

@@ -6,20 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/icons/DefaultIcons.h"
-#include "core/icons/Icons.h"
+#include "core/contracts/INotifications.h"
 #include "core/device/AppInfo.h"
 #include "core/device/ContactSupportRequest.h"
 #include "core/device/IProfileIdProvider.h"
 #include "core/device/Platform.h"
+#include "core/icons/DefaultIcons.h"
+#include "core/icons/Icons.h"
 #include "core/settings/AppSettings.h"
 #include "core/sounds/Sounds.h"
 #include "core/startup/ProjectVersion.h"
 #include "core/startup/SessionData.h"
 #include "platform/audio/IAudio.h"
-#include "platform/external/UrlOpener.h"
+#include "platform/external/IUrlOpener.h"
 #include "services/localization/L10n.h"
-#include "core/contracts/INotifications.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 namespace mg::test {

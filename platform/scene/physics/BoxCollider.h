@@ -1,6 +1,7 @@
 #pragma once
 // A box collider: a box of `size` around `center`, both in the object's own space,
 // turned and scaled with the object. Template fields: "center" [x,y,z], "size" [x,y,z].
+// Errors: a malformed template field throws std::invalid_argument naming it.
 #include <glm/vec3.hpp>
 
 #include "platform/scene/physics/Collider.h"

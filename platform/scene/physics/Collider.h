@@ -2,6 +2,7 @@
 // The shape of an object for ray casts and overlap queries. Colliders live in their
 // object's world placement (scale applied) and on its layer; a disabled collider, or
 // one on an inactive or destroyed object, takes no part in queries.
+// Errors: none.
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing the vector and number fields colliders carry in templates.
+// Errors: throws std::invalid_argument naming the field that is malformed or unknown.
 #include <string_view>
 
 #include <glm/vec3.hpp>

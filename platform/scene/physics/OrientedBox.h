@@ -1,6 +1,7 @@
 #pragma once
 // A box in world space: a centre, three unit axes and the half size along each.
 // The geometry behind box colliders and box overlap queries.
+// Errors: none; a query with no answer returns false.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>

@@ -6,6 +6,7 @@
 // Conventions: directions need not be unit length (a zero direction hits nothing);
 // distances are world units along the ray; a ray that starts inside a collider does
 // not report that collider; overlap results come in the order the colliders were added.
+// Errors: none; a degenerate ray hits nothing.
 #include <cstdint>
 #include <limits>
 #include <optional>

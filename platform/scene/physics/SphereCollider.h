@@ -2,6 +2,7 @@
 // A sphere collider: `radius` around `center` in the object's own space; in the world
 // the radius grows with the largest of the object's scale factors.
 // Template fields: "center" [x,y,z], "radius" r.
+// Errors: a malformed template field or a negative radius throws std::invalid_argument.
 #include <glm/vec3.hpp>
 
 #include "platform/scene/physics/Collider.h"

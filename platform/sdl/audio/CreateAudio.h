@@ -1,6 +1,7 @@
 #pragma once
 // Picks the audio backend: the sound device through SDL2_mixer when one opens,
 // else the silent backend with one logged warning.
+// Errors: none; without a device it logs one warning and returns the silent backend.
 #include <memory>
 
 #include "platform/audio/IAudio.h"

@@ -2,6 +2,8 @@
 // The sound device through SDL2_mixer. Channel 0 is kept for the music, which
 // loops there; one-shot sources take any other free channel. Sounds are
 // rendered once and converted to the device's format once.
+// Errors: Open returns null with `error` set; a sound that cannot be read is logged once and gives
+// no source.
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -3,6 +3,7 @@
 // button is finger 0; touch fingers take the lowest free finger ids, so the
 // first finger on a phone is 0 as well. Touch positions (normalised by SDL)
 // and mouse positions (window points) are converted to pixels of the drawn frame.
+// Errors: none.
 #include <cstdint>
 #include <vector>
 

@@ -12,6 +12,8 @@
 //   "isOn"         a Toggle's state (two-way: clicking writes the property back).
 // `invert` flips bool targets. `object` names the target object by a path relative
 // to the binding's own (default: the same object).
+// Errors: a target the object lacks throws std::invalid_argument when bound; a bad format text is
+// logged.
 #include <string>
 
 #include "platform/scene/Handle.h"

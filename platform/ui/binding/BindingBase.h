@@ -3,6 +3,7 @@
 // nearest data context above them. Bound from Awake (or when a data context above
 // gets a view model) until destroyed, also while its object is inactive, so a
 // binding may switch its own object on and off.
+// Errors: as Binding: a missing target throws std::invalid_argument when bound.
 #include <memory>
 
 #include "platform/scene/Component.h"

@@ -3,6 +3,8 @@
 // object named by `object`) is clicked: {"type": "ButtonBinding", "fields":
 // {"command": "OnPlayClicked"}}. A click with no view model, or naming a command
 // the view model lacks, is logged as an error and does nothing else.
+// Errors: an object with no Button throws std::invalid_argument when bound; a click with no view
+// model or an unknown command is logged.
 #include <string>
 
 #include "platform/scene/Handle.h"

@@ -3,6 +3,7 @@
 // nearest data context above them that has a view model; setting one rebinds every
 // binding below, inactive ones included, so a window may set its view model after
 // its layout was built.
+// Errors: none here; a binding that cannot bind reports it (see Binding).
 #include <memory>
 
 #include "platform/scene/Component.h"

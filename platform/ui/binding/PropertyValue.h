@@ -2,6 +2,7 @@
 // The value of a view-model property as bindings see it: nothing, a bool, a
 // whole number, a real number, a text or a colour, with the conversions a
 // binding needs to put it on an element.
+// Errors: none.
 #include <cstdint>
 #include <optional>
 #include <string>

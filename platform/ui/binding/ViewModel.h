@@ -12,6 +12,8 @@
 //       RegisterCommand("OnBuyClicked", [this] { Buy(); });
 //     }
 //   };
+// Errors: setting a computed property throws std::logic_error; running an unknown command returns
+// false.
 #include <functional>
 #include <map>
 #include <string>

@@ -10,6 +10,7 @@
 //
 // A canvas on an object that has a RectTransform ancestor is nested: it is laid out
 // like any child, and only with overrideSorting does it take its own sorting order.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/render/Geometry.h"

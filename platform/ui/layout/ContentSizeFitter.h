@@ -1,6 +1,7 @@
 #pragma once
 // Sizes its object to what the layout group on the same object needs (a scroll
 // view's content growing with its list), per axis.
+// Errors: none.
 #include "platform/scene/Component.h"
 #include "platform/ui/layout/UiLayout.h"
 

@@ -2,6 +2,7 @@
 // Children in a grid of equal cells, filled row by row (startAxis horizontal) or
 // column by column, with the column or row count fixed or, when flexible, as many
 // as fit the group. The alignment places the whole block of cells.
+// Errors: none; a column or row count below 1 counts as 1.
 #include <glm/vec2.hpp>
 
 #include "platform/ui/layout/LayoutGroup.h"

@@ -5,6 +5,7 @@
 // main axis, a share of the leftover space by flexible weight (1 each when force
 // expand is on); across, it fills the group when force expand is on. Without
 // control, children keep their sizes and the alignment places the whole run.
+// Errors: none.
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace mg {

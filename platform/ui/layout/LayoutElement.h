@@ -2,6 +2,7 @@
 // Overrides what layout groups take as a child's sizes: minimum, preferred and
 // flexible (a share of leftover space) per axis; -1 leaves a value unset.
 // ignoreLayout takes the object out of its parent group's layout.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"

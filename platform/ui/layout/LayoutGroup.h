@@ -2,6 +2,7 @@
 // Base of the components that place their children: padding, child alignment, and
 // the list of children that take part (active, with a RectTransform, not ignoring
 // layout). Placed children are anchored at the group's top-left corner.
+// Errors: none.
 #include <vector>
 
 #include <glm/vec2.hpp>

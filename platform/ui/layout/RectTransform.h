@@ -16,6 +16,7 @@
 // a RectTransform between UI objects is transparent to layout.
 //
 // The default (anchors 0..1, no size delta) fills the parent.
+// Errors: none thrown; a degenerate mapping (zero scale) returns false.
 #include <glm/vec2.hpp>
 
 #include "platform/render/Geometry.h"

@@ -4,6 +4,7 @@
 // children), then every layout controller top-down (a layout group places its
 // children, a safe area fits itself to the screen's safe area). Components take
 // part by implementing one of these interfaces.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 namespace mg {

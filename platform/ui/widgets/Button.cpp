@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/Button.h"
 
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiFields.h"
 
 namespace mg {

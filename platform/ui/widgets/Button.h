@@ -2,7 +2,10 @@
 // A pressable control: a click (down and up on it, no drag between) on an
 // interactable button raises onClick. Listeners subscribe with their owner, so a
 // destroyed listener is never called.
+// Errors: none.
 #include "platform/signals/Signal.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

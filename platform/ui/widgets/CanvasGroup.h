@@ -3,6 +3,7 @@
 // element below (and of nested groups) unless a group below ignores its parents;
 // interactable false makes every selectable below unresponsive, blocksRaycasts
 // false lets pointers pass through the subtree to whatever lies behind.
+// Errors: none.
 #include "platform/scene/Component.h"
 
 namespace mg {

@@ -3,6 +3,7 @@
 // selectables set for their states (multiplied in), and whether it is a raycast
 // target. An element with alpha 0 still catches pointers: a transparent full-screen
 // image is how a modal window blocks what lies behind it.
+// Errors: none.
 #include <functional>
 #include <string>
 

@@ -2,6 +2,7 @@
 // A filled shape (rectangle, rounded rectangle, circle) or a sprite, with an
 // optional outline and a partial fill: horizontal, vertical or radial, driven by
 // fillAmount in [0, 1] (progress bars, cooldown rings).
+// Errors: none thrown; a sprite that cannot be found is logged when drawn.
 #include <string>
 
 #include "platform/ui/widgets/Graphic.h"

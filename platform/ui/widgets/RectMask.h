@@ -3,6 +3,7 @@
 // object's rectangle (its screen bounding box when rotated). `Mask` is the same
 // clip that can also hide its own graphic (showMaskGraphic false), as a scroll
 // view's viewport usually does.
+// Errors: none.
 #include "platform/scene/Component.h"
 
 namespace mg {

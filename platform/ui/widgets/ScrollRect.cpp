@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiFields.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
 

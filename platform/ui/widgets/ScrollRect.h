@@ -4,14 +4,18 @@
 // the viewport sits at its top-left). Put a Mask or RectMask on the viewport to
 // clip the content. Normalised positions: horizontal 0 shows the left end,
 // vertical 1 shows the top.
+// Errors: none.
 #include <glm/vec2.hpp>
 
 #include "platform/render/Geometry.h"
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/layout/UiLayout.h"
 
 namespace mg {

@@ -1,9 +1,10 @@
 #include "platform/ui/widgets/Selectable.h"
 
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiFields.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
-#include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 

@@ -3,10 +3,15 @@
 // canvas group above), a colour tint per state on a target graphic (normal,
 // pressed, disabled; multiplied into the graphic's colour), and a small scale
 // while pressed. Non-interactable controls still catch pointers and ignore them.
+// Errors: none.
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace mg {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiFields.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
 

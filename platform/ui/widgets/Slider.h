@@ -2,8 +2,12 @@
 // A value between a minimum and a maximum, shown by a fill rectangle stretched from
 // the start edge to the value (and a handle placed at it), and set by pressing or
 // dragging along the fill's parent rectangle. onValueChanged is raised on a change.
+// Errors: none; a value outside the range is clamped into it.
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

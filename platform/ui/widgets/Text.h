@@ -2,6 +2,7 @@
 // A text label: a string in the regular or bold font, aligned in its rectangle,
 // optionally wrapped at its width and shrunk to fit (best fit between a minimum
 // and a maximum size). Sizes are canvas units, drawn at whole screen pixels.
+// Errors: none.
 #include <string>
 
 #include "platform/render/TextLayout.h"

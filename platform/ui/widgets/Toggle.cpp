@@ -1,8 +1,9 @@
 #include "platform/ui/widgets/Toggle.h"
 
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiFields.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/widgets/ToggleGroup.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 

@@ -2,8 +2,11 @@
 // An on/off control. A click flips it (in a group that allows no switching off, a
 // click on the toggle that is on does nothing); its graphic (a check mark) shows
 // while on. onValueChanged carries the new state and is raised only on a change.
+// Errors: none.
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/widgets/Selectable.h"
 
 namespace mg {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps at most one of its toggles on. With allowSwitchOff false, the player
 // cannot turn the one that is on off (a tab bar).
+// Errors: none.
 #include <vector>
 
 #include "platform/scene/Component.h"

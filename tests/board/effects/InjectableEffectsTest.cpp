@@ -7,6 +7,7 @@
 
 #include "../../core/components/HostFixture.h"
 #include "board/effects/PresentationComponents.h"
+#include "core/context/ContextViews.h"
 #include "platform/di/Injector.h"
 #include "platform/world/Animator.h"
 #include "platform/world/CameraComponent.h"

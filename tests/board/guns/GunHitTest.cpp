@@ -10,6 +10,7 @@
 #include "board/guns/ExplodeGunView.h"
 #include "board/guns/SimpleGunView.h"
 #include "board/guns/TripleGunView.h"
+#include "platform/async/WhenAll.h"
 
 namespace mg::test {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../core/components/HostFixture.h"
+#include "core/context/ContextViews.h"
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
 #include "platform/world/WorldComponents.h"

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/async/AsyncTools.h"
+#include "core/async/DelayAwaiter.h"
 #include "core/async/NextFrameHelper.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 #include "platform/time/TestClock.h"
 
@@ -88,7 +90,7 @@ TEST_F(AsyncToolsFixture, SecondsAreWholeMillisecondsOfRealTimeResumedThroughThe
   };
   for (const Case c : {Case{0.0005f, 0}, Case{1.9999f, 1999}, Case{5.0f, 5000}, Case{0.25f, 250}}) {
     AsyncTools::Wait wait = AsyncTools::GetAwaiter(c.seconds);
-    auto* delay = dynamic_cast<AsyncTools::DelayAwaiter*>(&wait.Get());
+    auto* delay = dynamic_cast<DelayAwaiter*>(&wait.Get());
     ASSERT_NE(delay, nullptr) << c.seconds;
     EXPECT_EQ(delay->Milliseconds(), c.milliseconds) << c.seconds;
     EXPECT_FALSE(delay->IsCompleted());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/app/GameApplication.h"
-#include "platform/host/Host.h"
 #include "core/config/FetcherOrigin.h"
 #include "core/config/IConfigFetcher.h"
 #include "core/config/IConfigProvider.h"
@@ -17,6 +16,8 @@
 #include "core/context/AppRoot.h"
 #include "core/logic/LogicSignals.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlHostBackend.h"

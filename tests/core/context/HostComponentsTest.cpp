@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/context/ContextViews.h"
 #include "core/context/CoroutinerContextView.h"
 #include "core/context/InjectableView.h"
 #include "core/context/PauseTracker.h"

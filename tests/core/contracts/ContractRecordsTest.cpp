@@ -5,7 +5,7 @@
 
 #include "core/contracts/InterstitialAdsConfiguration.h"
 #include "core/contracts/TutorialConfig.h"
-#include "core/standins/StandInRewarder.h"
+#include "core/standins/Rewarder.h"
 #include "platform/reflect/JsonReflect.h"
 #include "platform/render/Camera.h"
 

@@ -6,6 +6,7 @@
 
 #include "FakeUrlOpener.h"
 #include "platform/di/Injector.h"
+#include "platform/external/UrlOpener.h"
 #include "platform/signals/CommandBinder.h"
 
 namespace mg::test {

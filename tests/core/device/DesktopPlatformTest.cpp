@@ -7,6 +7,7 @@
 #include "FakeUrlOpener.h"
 #include "platform/di/Injector.h"
 #include "platform/scene/Resources.h"
+#include "platform/external/UrlOpener.h"
 
 namespace mg::test {
 namespace {

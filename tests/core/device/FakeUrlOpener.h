@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/external/UrlOpener.h"
+#include "platform/external/IUrlOpener.h"
 
 namespace mg::test {
 

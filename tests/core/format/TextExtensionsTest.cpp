@@ -10,17 +10,10 @@
 
 namespace mg::test {
 enum class Fruit { None = 0, Apple = 1, Pear = 2, Plum = 4 };
-}  // namespace mg::test
-
-// The enum's names are a specialisation, which must live beside the template.
-template <>
-struct mg::EnumNames<mg::test::Fruit> {
-  using Fruit = mg::test::Fruit;
-  static constexpr std::pair<std::string_view, Fruit> Table[] = {
-      {"None", Fruit::None}, {"Apple", Fruit::Apple}, {"Pear", Fruit::Pear}, {"Plum", Fruit::Plum}};
-};
-
-namespace mg::test {
+constexpr auto DescribeEnum(Fruit) {
+  using enum Fruit;
+  return EnumNames<Fruit>({{None, "None"}, {Apple, "Apple"}, {Pear, "Pear"}, {Plum, "Plum"}});
+}
 namespace {
 
 using namespace std::chrono_literals;
@@ -83,6 +76,7 @@ TEST(TryParseEnum, NamesNumbersAndFailures) {
   EXPECT_EQ(TryParseEnum<Fruit>(" Plum "), Fruit::Plum);
   EXPECT_EQ(TryParseEnum<Fruit>("2"), Fruit::Pear);
   EXPECT_EQ(int(TryParseEnum<Fruit>("Apple, Plum")), 5);
+  EXPECT_EQ(EnumFromName<Fruit>("plum"), Fruit::Plum);  // the readers' lookup shares the one table
 
   std::ostringstream captured;
   auto* old = std::cout.rdbuf(captured.rdbuf());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "core/context/ICoroutineProvider.h"
 #include "core/scenes/LoadingStage.h"
 #include "core/scenes/SplashScene.h"

@@ -124,12 +124,11 @@ TEST_F(BackKeyTest, MissingExitPromptLayoutIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(BackKeyTest, ExitPromptTextsComeFromTheTextTable) {
-  WindowTexts::SetLocalizer([](std::string_view key) {
+  WindowTexts::Of(host->Scenes()).SetLocalizer([](std::string_view key) {
     return key == "idExitTitle" ? std::string("Quitter ?") : std::string(key);
   });
   StartGame();
   PressBack();
-  WindowTexts::SetLocalizer(nullptr);
   ExitWindow* prompt = Prompt();
   ASSERT_NE(prompt, nullptr);
   auto label = [&](const char* path) { return prompt->transform().Find(path)->gameObject().GetComponent<Text>()->GetText(); };

@@ -12,6 +12,7 @@
 
 #include "../settings/TempResources.h"
 #include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "core/logic/LogicSignals.h"
 #include "core/windows/ITutorialChecker.h"
 #include "core/windows/QuitFromApp.h"

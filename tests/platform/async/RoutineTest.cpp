@@ -6,6 +6,7 @@
 
 #include "platform/async/MainThreadDispatcher.h"
 #include "platform/async/RoutineRunner.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/ThreadPool.h"
 #include "platform/log/Log.h"
 #include "platform/time/SteppedClock.h"

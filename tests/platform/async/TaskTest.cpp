@@ -8,7 +8,10 @@
 
 #include "platform/async/MainThreadDispatcher.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/ThreadPool.h"
+#include "platform/async/WhenAll.h"
+#include "platform/async/WhenAny.h"
 #include "platform/log/Log.h"
 
 namespace mg::test {

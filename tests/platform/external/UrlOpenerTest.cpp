@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/log/Log.h"
+#include "platform/external/IProcessLauncher.h"
+#include "platform/external/SpawnProcessLauncher.h"
 #include "platform/external/UrlOpener.h"
+#include "platform/log/Log.h"
 
 namespace mg::test {
 namespace {

@@ -4,10 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "TweenTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/random/RandomSource.h"
 #include "platform/scene/Rotation.h"
-#include "TweenTestSupport.h"
+#include "platform/tween/RotateMode.h"
 
 namespace mg::test {
 namespace {

@@ -6,19 +6,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/binding/DataContext.h"
+#include "platform/ui/binding/ViewModel.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CanvasGroup.h"
-#include "platform/ui/binding/DataContext.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/widgets/RectMask.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Toggle.h"
 #include "platform/ui/widgets/ToggleGroup.h"
-#include "platform/ui/binding/ViewModel.h"
-#include "UiTestSupport.h"
 
 namespace mg::test {
 namespace {

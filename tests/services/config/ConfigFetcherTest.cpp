@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/async/MainThreadDispatcher.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Timers.h"
 #include "platform/log/Log.h"
 #include "platform/time/TestClock.h"

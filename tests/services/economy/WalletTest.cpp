@@ -4,8 +4,10 @@
 
 #include "core/logic/LogicSignals.h"
 
-#include "platform/log/Log.h"
 #include "core/contracts/Currencies.h"
+#include "platform/log/Log.h"
+#include "services/economy/IAccountFactory.h"
+#include "services/economy/InjectingAccountFactory.h"
 #include "services/economy/Wallet.h"
 
 namespace mg::test {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TableFolder.h"
-#include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "platform/di/Injector.h"
 #include "platform/host/Host.h"
 #include "platform/scene/ComponentRegistry.h"

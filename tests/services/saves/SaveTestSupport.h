@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/Currencies.h"
 #include "core/logic/ISaveablesProvider.h"
 #include "core/logic/LogicSignals.h"
 #include "core/scenes/LoadingStage.h"
@@ -15,14 +16,17 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/text/Hex.h"
 #include "platform/time/TestClock.h"
-#include "core/contracts/Currencies.h"
+#include "services/economy/IAccountFactory.h"
+#include "services/economy/InjectingAccountFactory.h"
 #include "services/economy/Wallet.h"
 #include "services/saves/LocalSaveWorker.h"
-#include "services/saves/SaveCommands.h"
+#include "services/saves/ProcessSaveCommand.h"
 #include "services/saves/SaveInjector.h"
 #include "services/saves/SaveScheduler.h"
 #include "services/saves/SaveSystemBindings.h"
 #include "services/saves/SaveableComponent.h"
+#include "services/saves/TryUnblockSavesCommand.h"
+#include "services/saves/WaitAndApplySaveCommand.h"
 
 namespace mg::test {
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/log/Log.h"
 #include "SaveTestSupport.h"
+#include "platform/log/Log.h"
+#include "services/saves/AutoConflictSolver.h"
+#include "services/saves/ISaveParser.h"
+#include "services/saves/ISaver.h"
+#include "services/saves/InitialSaveData.h"
+#include "services/saves/LocalSaveData.h"
+#include "services/saves/SaveData.h"
+#include "services/saves/SaveModel.h"
 
 namespace mg::test {
 namespace {
