@@ -102,11 +102,17 @@ class QuietSounds final : public ISounds {
 
 class TurnBoard {
  public:
-  explicit TurnBoard(int updatesPerSecond) : board(updatesPerSecond) {
+  /// settingsDir: where the settings assets are read from; the packaged ones when empty.
+  explicit TurnBoard(int updatesPerSecond, const std::string& settingsDir = {}) : board(updatesPerSecond) {
     RegisterBlockComponents();
     SceneManager& scenes = board.host.Scenes();
-    settings.LoadPackaged();
-    colors.LoadPackaged();
+    if (settingsDir.empty()) {
+      settings.LoadPackaged();
+      colors.LoadPackaged();
+    } else {
+      settings.Load(settingsDir);
+      colors.Load(settingsDir);
+    }
     layout = settings.GetFieldByName("Default");
     scenes.CreateGameObject("Sounds").AddComponent<TrellgardSoundView>();
 
@@ -153,14 +159,16 @@ class TurnBoard {
   ~TurnBoard() { board.host.DestroyScenes(); }
 
   // The snapshot.
-  /// A defender of that family standing on a grid slot, with its gun's damage and shots.
+  /// A defender of that family standing on a grid slot, with its gun's damage and shots
+  /// (negative shots: the template's).
   DefenderView& Defender(DefenderModel::DefenderType type, int column, int row, std::int64_t damage, int shots) {
     const std::string path = "Defenders/" + std::string(DefenderTypeName(type)) + "/Defender_1";
     GameObject& object = board.host.Scenes().Instantiate(path);
     object.transform().SetPosition(layout.GetDefenderCellPositions()[std::size_t(column)][std::size_t(row)]);
     DefenderView& view = *object.GetComponent<DefenderView>();
     view.InitModel(DefenderModel(type, 1, false), false);
-    view.guns.front()->SetDamage(damage, shots);
+    GunBaseView& gun = *view.guns.front();
+    gun.SetDamage(damage, shots < 0 ? gun.ShotsCount() : shots);
     defence.defenders.emplace_back(&view);
     return view;
   }
