@@ -76,13 +76,16 @@ TEST_P(BadDesignerData, IsRefusedAtLoadWithAnErrorAndTheTurnPlaysOnTheDefaults) 
   EXPECT_EQ(log.Count("the packaged colours are used"), 1) << "the short colour table is refused at load";
   EXPECT_FALSE(level.factory.HasTemplate(EnemyFactory::KEY_PREFAB_PATH));
 
-  DefenderView& defender = level.Defender(Type::Simple, 2, level.layout.DefenseRows() - 1, 4, -1);
-  EXPECT_EQ(defender.guns.front()->ShotsCount(), 1) << "a gun without shots is given one";
-  EXPECT_GE(log.CountAt(LogLevel::Error), 3);
-
-  KeyBlockView& key = level.Key({2, 1});
-  BlockView& plain = level.Block({2, 3}, 5000);
-  BlockView& boss = level.MegaBoss({4, 4}, 90);
+  level.Defender(Type::Simple, 2, 4, -1);
+  level.Key({2, 1});
+  level.Block({2, 3}, 5000);
+  level.MegaBoss({4, 4}, 90);
+  level.Load();
+  EXPECT_EQ(log.Count("fires 0 shots a turn: it is given 1"), 1) << "the template's gun without shots is refused";
+  EXPECT_GE(level.DefenderOn(2).guns.front()->ShotsCount(), 1);
+  EXPECT_EQ(log.CountAt(LogLevel::Error), 3) << "nothing else went wrong";
+  BlockView& plain = level.At({2, 3});
+  BlockView& boss = level.At({4, 4});
   level.Fire();
   ASSERT_TRUE(level.RunUntilMoveEnd()) << "the turn ends";
   EXPECT_EQ(level.score.keys, 1) << "the stand-in key block still frees its key";
@@ -90,7 +93,6 @@ TEST_P(BadDesignerData, IsRefusedAtLoadWithAnErrorAndTheTurnPlaysOnTheDefaults) 
   EXPECT_EQ(plain.CellPosition, glm::ivec2(2, 2));
   EXPECT_EQ(boss.CellPosition, glm::ivec2(4, 3));
   EXPECT_EQ(level.events.back(), "end true false");
-  (void)key;
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdatesPerSecond, BadDesignerData, ::testing::Values(30, 60),
