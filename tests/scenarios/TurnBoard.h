@@ -31,10 +31,12 @@
 #include "board/field/SerializedGameField.h"
 #include "board/guns/GunBaseView.h"
 #include "board/sounds/TrellgardSounds.h"
+#include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/IScoreManager.h"
 #include "core/contracts/ITutorialManager.h"
 #include "core/sounds/ISounds.h"
 #include "tests/board/BoardHostFixture.h"
+#include "tests/board/ScriptedBoardRandom.h"
 #include "tests/board/blocks/BlockTestSupport.h"
 #include "tests/board/turn/TurnFakes.h"
 
@@ -64,9 +66,10 @@ class QuietSounds final : public ISounds {
   int played = 0;
 };
 
-class OpenTutorial : public ITutorialManager {
+class OpenTutorial : public ITutorialManager, public ITutorialProgress {
  public:
-  bool HasTutorialPassed() const override { return true; }
+  bool passed = true;
+  bool HasTutorialPassed() const override { return passed; }
   bool ValidateMove(Handle<DefenderPlaceholder>, Handle<DefenderPlaceholder>) const override { return true; }
 };
 
@@ -119,6 +122,13 @@ class TurnBoard {
     injector.Bind<IGameModifiersProvider>().ToValue(modifiers);
     injector.Inject(factory);
     injector.Bind<EnemyFactory>().ToValue(factory);
+    injector.Bind<AttackersSpawnerFactory>().ToValue(spawners);
+    spawners.TutorialManager = &tutorial;
+    // The tutorial's scripted waves come first; a small configuration stands behind them.
+    spawnerCfg.BossesCfg.Boss = {BossConfig{false, 10, 10, {{1, 1.0f}}, {100, 0, 0}, "b"}};
+    spawnerCfg.BossesCfg.MegaBoss = {MegaBossConfig{false, 20, 20, 8, {}, {1, 1, 1}, "m"}};
+    spawnerCfg.PatternSwitchCfg.Sequences.push_back(
+        PatternSwitchConfig{SpawnerSequence::EndlessMode, {{100, "Single"}}, "b", "m"});
     injector.Inject(field);
     freeze.field = &field;
     bossFight.field = &field;
@@ -179,6 +189,13 @@ class TurnBoard {
   // The turn, as the running mode passes it on.
   void Fire() { injector.Get<FireStartSignal>()->Dispatch(); }
   void Rewind() { injector.Get<MakeRewindSignal>()->Dispatch(); }
+  /// The wave of that turn comes in (the tutorial's scripted waves until it is passed).
+  void Spawn(int wave) {
+    EnemySpawnInstructions instructions;
+    instructions.fieldModel = &field.GetFieldModel();
+    instructions.wave = wave;
+    injector.Get<EnemySpawnSignal>()->Dispatch(instructions);
+  }
 
   /// One update; then every listed block must be alive: a destroyed block leaves the list at
   /// once, in the update it was destroyed.
@@ -245,6 +262,9 @@ class TurnBoard {
   FakeFreeze freeze;
   FakeBossFight bossFight;
   FakeModifiers modifiers;
+  AttackersSpawnerConfig spawnerCfg;
+  ScriptedBoardRandom random;
+  AttackersSpawnerFactory spawners{spawnerCfg, config, random};
   BoardHostFixture board;
   StepCoroutines coroutines{board.host.Routines()};
   Injector injector;

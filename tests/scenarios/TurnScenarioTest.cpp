@@ -160,6 +160,28 @@ TEST_P(TurnScenario, TheMegaBossStepsAlongItsWayAndRestsOnItsCell) {
   EXPECT_LT(glm::length(level.OffCell(other)), 0.02f);
 }
 
+TEST_P(TurnScenario, AWaveDropsOntoTheTopRowAndStepsDownOnTheNextTurn) {
+  level.Load();
+  level.tutorial.passed = false;
+  level.modifiers.blocks = 3;
+  level.Spawn(8);  // the tutorial's wave: a block in column 1, a key in column 6
+  ASSERT_EQ(level.field.Enemies()->size(), 2u) << "the wave is on the field before the dispatch returns";
+  BlockView& block = level.At({1, 6});
+  KeyBlockView& key = level.At<KeyBlockView>({6, 6});
+  EXPECT_EQ(block.Hp(), 3);
+  const int landing = int(1.0 * GetParam());
+  for (int i = 0; i < landing; ++i) level.Update();
+  EXPECT_LT(glm::length(level.OffCell(block)), 1e-3f) << "it has dropped onto its cell";
+  EXPECT_LT(glm::length(level.OffCell(key)), 1e-3f);
+
+  level.Fire();  // no defender: the move starts at once
+  ASSERT_TRUE(level.RunUntilMoveEnd());
+  EXPECT_EQ(level.events, (Strings{"move", "end true false"}));
+  EXPECT_EQ(block.CellPosition, glm::ivec2(1, 5));
+  EXPECT_EQ(key.CellPosition, glm::ivec2(6, 5));
+  EXPECT_LT(glm::length(level.OffCell(block)), 0.02f);
+}
+
 INSTANTIATE_TEST_SUITE_P(UpdatesPerSecond, TurnScenario, ::testing::Values(30, 60),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
