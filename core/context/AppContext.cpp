@@ -13,6 +13,9 @@
 #include "core/context/ContextView.h"
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/installers/HotKeyActionsHolder.h"
+#include "core/kits/pooling/Pooler.h"
+#include "core/kits/resources/LocalResourcesProvider.h"
+#include "core/kits/scheduler/Scheduler.h"
 #include "core/logic/GameStartedAwaiter.h"
 #include "core/logic/LogicGuard.h"
 #include "core/logic/SignalWrapper.h"
@@ -187,8 +190,11 @@ void AppContext::BindInjects() {
   injector_.Bind<AppSettings>().CrossContext().ToSingle();
   injector_.Bind<ICoroutineProvider, IMainThreadDispatcher>().ToValue(static_cast<CoroutinerContextView&>(root_));
   injector_.Bind<ISounds>().ToSingle<Sounds>();
+  injector_.Bind<IPooler>().ToValue(std::make_shared<Pooler>(root_.transform()));
   injector_.Bind<LogicGuard, ISaveablesProvider>().CrossContext().ToSingle<LogicGuard>();
   injector_.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
+  injector_.Bind<IScheduler>().ToSingle<Scheduler>();
+  injector_.Bind<ILocalResourcesProvider>().ToSingle<LocalResourcesProvider>();
   // Until the tutorials bind their own answer, no tutorial ever holds the screen.
   injector_.Bind<ITutorialChecker>().Weak().ToSingle<NoTutorialChecker>();
   injector_.Bind<GameStartedAwaiter>().ToSingle();
