@@ -13,9 +13,11 @@
 #include "core/context/ContextView.h"
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/installers/HotKeyActionsHolder.h"
+#include "core/kits/leveling/Experience.h"
 #include "core/kits/pooling/Pooler.h"
 #include "core/kits/resources/LocalResourcesProvider.h"
 #include "core/kits/scheduler/Scheduler.h"
+#include "core/kits/session/SessionStarted.h"
 #include "core/logic/GameStartedAwaiter.h"
 #include "core/logic/LogicGuard.h"
 #include "core/logic/SignalWrapper.h"
@@ -130,6 +132,10 @@ void AppContext::BindImplicit() {
   injector_.Bind<IConfigurableProvider>().Weak().ToSingle<ConfigurableProvider>();
   injector_.Bind<InternetChecker>().Weak().ToSingle();
   injector_.Bind<InternetAvailabilityChanged>().Weak().ToSingle();
+  injector_.Bind<Defaults>().Weak().ToSingle();
+  injector_.Bind<Leveling>().Weak().ToSingle();
+  injector_.Bind<Experience>().Weak().ToSingle();
+  injector_.Bind<SessionStarted>().Weak().ToSingle();
 
   injector_.Bind<StartApp>().Weak().ToSingle();
   injector_.Bind<AppContextRemoved>().Weak().ToSingle();
