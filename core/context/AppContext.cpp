@@ -13,6 +13,7 @@
 #include "core/context/ContextView.h"
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/installers/HotKeyActionsHolder.h"
+#include "core/kits/drag/UiDragSignals.h"
 #include "core/kits/leveling/Experience.h"
 #include "core/kits/pooling/Pooler.h"
 #include "core/kits/resources/LocalResourcesProvider.h"
@@ -136,6 +137,8 @@ void AppContext::BindImplicit() {
   injector_.Bind<Leveling>().Weak().ToSingle();
   injector_.Bind<Experience>().Weak().ToSingle();
   injector_.Bind<SessionStarted>().Weak().ToSingle();
+  injector_.Bind<DraggingUiElementStarted>().Weak().ToSingle();
+  injector_.Bind<DraggingUiElementEnded>().Weak().ToSingle();
 
   injector_.Bind<StartApp>().Weak().ToSingle();
   injector_.Bind<AppContextRemoved>().Weak().ToSingle();
