@@ -19,6 +19,12 @@
 #include "core/icons/Icons.h"
 #include "core/installers/ContextInstallersHolder.h"
 #include "core/installers/HotKeyActionsHolder.h"
+#include "core/kits/drag/UiDragSignals.h"
+#include "core/kits/leveling/Experience.h"
+#include "core/kits/pooling/Pooler.h"
+#include "core/kits/resources/LocalResourcesProvider.h"
+#include "core/kits/scheduler/Scheduler.h"
+#include "core/kits/session/SessionStarted.h"
 #include "core/logic/GameStartedAwaiter.h"
 #include "core/logic/LogicGuard.h"
 #include "core/logic/SignalWrapper.h"
@@ -129,6 +135,12 @@ void AppContext::BindImplicit() {
   injector_.Bind<IConfigurableProvider>().Weak().ToSingle<ConfigurableProvider>();
   injector_.Bind<InternetChecker>().Weak().ToSingle();
   injector_.Bind<InternetAvailabilityChanged>().Weak().ToSingle();
+  injector_.Bind<Defaults>().Weak().ToSingle();
+  injector_.Bind<Leveling>().Weak().ToSingle();
+  injector_.Bind<Experience>().Weak().ToSingle();
+  injector_.Bind<SessionStarted>().Weak().ToSingle();
+  injector_.Bind<DraggingUiElementStarted>().Weak().ToSingle();
+  injector_.Bind<DraggingUiElementEnded>().Weak().ToSingle();
 
   injector_.Bind<StartApp>().Weak().ToSingle();
   injector_.Bind<AppContextRemoved>().Weak().ToSingle();
@@ -190,8 +202,11 @@ void AppContext::BindInjects() {
   injector_.Bind<AppSettings>().CrossContext().ToSingle();
   injector_.Bind<ICoroutineProvider, IMainThreadDispatcher>().ToValue(static_cast<CoroutinerContextView&>(root_));
   injector_.Bind<ISounds>().ToSingle<Sounds>();
+  injector_.Bind<IPooler>().ToValue(std::make_shared<Pooler>(root_.transform()));
   injector_.Bind<LogicGuard, ISaveablesProvider>().CrossContext().ToSingle<LogicGuard>();
   injector_.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
+  injector_.Bind<IScheduler>().ToSingle<Scheduler>();
+  injector_.Bind<ILocalResourcesProvider>().ToSingle<LocalResourcesProvider>();
   // Until the tutorials bind their own answer, no tutorial ever holds the screen.
   injector_.Bind<ITutorialChecker>().Weak().ToSingle<NoTutorialChecker>();
   injector_.Bind<GameStartedAwaiter>().ToSingle();
