@@ -51,7 +51,11 @@ class TestTarget : public HitObjectView {
 
 class BoardHostFixture {
  public:
-  explicit BoardHostFixture(int updatesPerSecond = 60) : step(1.0 / updatesPerSecond) { RegisterDefenderComponents(); }
+  /// resources: the designer data the host serves; the build's own folder unless given.
+  explicit BoardHostFixture(int updatesPerSecond = 60, std::shared_ptr<Resources> resources = PackagedResources())
+      : step(1.0 / updatesPerSecond), resources(std::move(resources)) {
+    RegisterDefenderComponents();
+  }
 
   /// One update of `step` seconds.
   void Frame() {
@@ -91,9 +95,9 @@ class BoardHostFixture {
     return object;
   }
 
-  static HostOptions Options(TestClock& clock) {
+  static HostOptions Options(TestClock& clock, std::shared_ptr<Resources> resources) {
     HostOptions options;
-    options.resources = PackagedResources();
+    options.resources = std::move(resources);
     options.headless = true;
     options.workers = 1;
     options.seed = 11;
@@ -102,8 +106,9 @@ class BoardHostFixture {
   }
 
   const double step;
+  std::shared_ptr<Resources> resources;
   TestClock clock;
-  Host host{Options(clock), std::make_unique<SdlHostBackend>()};
+  Host host{Options(clock, resources), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Board");
 };
 

@@ -12,6 +12,7 @@
 #include "TurnBoard.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/Templates.h"
 
 namespace mg::test {
 namespace {
@@ -28,10 +29,11 @@ void WriteJson(const std::filesystem::path& path, const nlohmann::json& json) { 
 // resources while it lives.
 class BrokenResources {
  public:
-  BrokenResources() : previous_(Resources::Root()) {
+  BrokenResources() {
+    const std::filesystem::path packaged = MG_RESOURCES_DIR;
     root_ = std::filesystem::temp_directory_path() / ("mg-bad-designer-data-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
-    std::filesystem::copy(previous_, root_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(packaged, root_, std::filesystem::copy_options::recursive);
     std::filesystem::remove(root_ / "Blocks" / "Key.json");
 
     nlohmann::json colors = ReadJson(root_ / "Settings" / "ColorSettingsData.json");
@@ -50,25 +52,25 @@ class BrokenResources {
       }
     }
     WriteJson(simple, defender);
-    Resources::SetRoot(root_);
+    Templates::ClearCache();  // the copy's folder name may come again in a later run
+    served_ = std::make_shared<Resources>(root_);
   }
-  std::string SettingsDir() const { return (root_ / "Settings").string(); }
+  std::shared_ptr<Resources> Served() const { return served_; }
   ~BrokenResources() {
-    Resources::SetRoot(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }
 
  private:
-  std::filesystem::path previous_;
   std::filesystem::path root_;
+  std::shared_ptr<Resources> served_;
 };
 
 class BadDesignerData : public ::testing::TestWithParam<int> {
  protected:
   LogCapture log;
   BrokenResources resources;
-  TurnBoard level{GetParam(), resources.SettingsDir()};
+  TurnBoard level{GetParam(), resources.Served()};
 };
 
 TEST_P(BadDesignerData, IsRefusedAtLoadWithAnErrorAndTheTurnPlaysOnTheDefaults) {

@@ -75,18 +75,14 @@ class OpenTutorial : public ITutorialManager, public ITutorialProgress {
 
 class TurnBoard {
  public:
-  /// settingsDir: where the settings assets are read from; the packaged ones when empty.
-  explicit TurnBoard(int updatesPerSecond, const std::string& settingsDir = {}) : board(updatesPerSecond) {
+  /// resources: the designer data the board is built from; the build's own folder unless given.
+  explicit TurnBoard(int updatesPerSecond, std::shared_ptr<Resources> resources = PackagedResources())
+      : board(updatesPerSecond, resources) {
     RegisterBlockComponents();
     RegisterFieldComponents();
-    if (settingsDir.empty()) {
-      settings.LoadPackaged();
-      colors.LoadPackaged();
-    } else {
-      settings.Load(settingsDir);
-      colors.Load(settingsDir);
-    }
-    animationSettings.LoadPackaged();
+    settings.Load(*resources);
+    colors.Load(*resources);
+    animationSettings.Load(*resources);
     layout = settings.GetFieldByName("Default");
     SceneManager& scenes = board.host.Scenes();
     scenes.CreateGameObject("Sounds").AddComponent<TrellgardSoundView>();
@@ -252,7 +248,7 @@ class TurnBoard {
   FieldSettings settings;
   DefenderAnimationSettings animationSettings;
   ColorSettings colors;
-  DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   FieldModel layout;
   RecordingRewarder rewarder;
   SwitchableStarsMultiplier stars;

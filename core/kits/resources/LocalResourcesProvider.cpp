@@ -8,8 +8,11 @@ constexpr const char* kPrefix = "Content/";
 }  // namespace
 
 void LocalResourcesProvider::MakeLists() {
-  sprites_ = std::make_unique<SpriteList>(*Coroutines, kPrefix, &LocalAssetLoader::LoadSprite);
-  templates_ = std::make_unique<TemplateList>(*Coroutines, kPrefix, &LocalAssetLoader::LoadTemplate);
+  const Resources& resources = *Packaged;
+  sprites_ = std::make_unique<SpriteList>(
+      *Coroutines, kPrefix, [&resources](const std::string& path) { return LocalAssetLoader::LoadSprite(resources, path); });
+  templates_ = std::make_unique<TemplateList>(
+      *Coroutines, kPrefix, [&resources](const std::string& path) { return LocalAssetLoader::LoadTemplate(resources, path); });
 }
 
 Task<std::shared_ptr<const SpriteAsset>> LocalResourcesProvider::GetSpriteAsync(const std::string& id) {

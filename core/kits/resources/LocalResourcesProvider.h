@@ -6,12 +6,14 @@
 #include "core/kits/resources/ILocalResourcesProvider.h"
 #include "core/kits/resources/ResourcesList.h"
 #include "platform/di/Inject.h"
+#include "platform/scene/Resources.h"
 
 namespace mg {
 
 class LocalResourcesProvider : public ILocalResourcesProvider {
   Inject<ICoroutineProvider> Coroutines;
-  MG_INJECT(Coroutines)
+  Inject<Resources> Packaged;
+  MG_INJECT(Coroutines, Packaged)
 
  public:
   using SpriteList = ResourcesList<std::string, SpriteAsset>;

@@ -76,9 +76,9 @@ class FieldFixture : public ::testing::Test {
  protected:
   FieldFixture() {
     RegisterFieldComponents();
-    settings.LoadPackaged();
-    animationSettings.LoadPackaged();
-    colors.LoadPackaged();
+    settings.Load(*board.resources);
+    animationSettings.Load(*board.resources);
+    colors.Load(*board.resources);
     SceneManager& scenes = board.host.Scenes();
     injector.Bind<SceneManager>().ToValue(scenes);
     injector.Bind<Injector>().ToValue(injector);
@@ -156,7 +156,7 @@ class FieldFixture : public ::testing::Test {
   FieldSettings settings;
   DefenderAnimationSettings animationSettings;
   ColorSettings colors;
-  DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   DefenderLoadSignal load;
   MakeSaveAfterAbilityUsed saveAfterAbility;
   ClearLevelSignal clear;

@@ -6,6 +6,7 @@
 #include "core/kits/resources/LocalAssetLoader.h"
 #include "core/kits/resources/LocalResourcesProvider.h"
 #include "tests/core/kits/KitsFixture.h"
+#include "tests/support/PackagedResources.h"
 
 namespace mg::test {
 namespace {
@@ -60,6 +61,8 @@ TEST_F(ResourcesListTest, UncachedLookupsLoadEveryTime) {
 }
 
 TEST_F(ResourcesListTest, TheProviderReadsThePackagedResourcesUnderContent) {
+  std::shared_ptr<Resources> packaged = PackagedResources();
+  injector.Bind<Resources>().ToValue(packaged);
   injector.Bind<ILocalResourcesProvider>().ToSingle<LocalResourcesProvider>();
   auto provider = injector.Get<ILocalResourcesProvider>();
   EXPECT_EQ(provider->GetSpriteAsync("no such sprite").Result(), nullptr);
@@ -67,11 +70,11 @@ TEST_F(ResourcesListTest, TheProviderReadsThePackagedResourcesUnderContent) {
   provider->DropCache();
   EXPECT_EQ(provider->GetTemplateAsync("no such template").Result(), nullptr);
 
-  auto window = LocalAssetLoader::LoadTemplate("UI/ExitWindow");
+  auto window = LocalAssetLoader::LoadTemplate(*packaged, "UI/ExitWindow");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Path, "UI/ExitWindow");
   EXPECT_TRUE(window->Node->is_object());
-  EXPECT_EQ(LocalAssetLoader::LoadSprite("UI/ExitWindow")->Path, "UI/ExitWindow");
+  EXPECT_EQ(LocalAssetLoader::LoadSprite(*packaged, "UI/ExitWindow")->Path, "UI/ExitWindow");
 }
 
 }  // namespace
