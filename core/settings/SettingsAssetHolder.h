@@ -6,6 +6,9 @@
 //
 //   struct AppSettingsData { std::string SupportEmail; static auto Describe(); };
 //   class AppSettings : public InspectorSettings<AppSettingsData> {};
+//
+// A holder with injected members of its own lists them with
+// MG_INJECT_DERIVED(InspectorSettings<T>, ...), so the holder's Resources is filled too.
 #include <optional>
 #include <string>
 

@@ -3,12 +3,16 @@
 // "UI/StartGameWindow" is <root>/UI/StartGameWindow.json. Paths never leave the root.
 //
 // One Resources object is made by the composition from --resources and owned by the host,
-// which binds it in the injection container and hands it to every scene manager; readers
-// reach it from there (Resources::Of(manager) for scene objects, injection for commands
-// and services) and never through a process-wide folder.
+// which hands it to every scene manager and to the context's container; readers reach it
+// from there, never through a process-wide folder:
+//
+//   const Resources& resources = Resources::Of(Manager());   // a component (its scene manager)
+//   Inject<Resources> resources;  MG_INJECT(resources)       // a command, service or view
+//   Resources folder{path};  manager.ProvideService(folder);  // a test on a folder of its own
 //
 // Errors: LoadText and LoadJson throw ResourceError naming the path (missing, unreadable,
-// malformed, or outside the root); Try*, Resolve, Exists and List answer "nothing" instead.
+// malformed, or outside the root), and Of when the scene manager was given no Resources;
+// Try*, Resolve, Exists and List answer "nothing" instead.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>

@@ -70,6 +70,7 @@ TEST(Host, ScenesReachTheHostServicesAlsoAfterTheyAreRemade) {
     EXPECT_EQ(scenes.FindService<UiSystem>(), &host.Ui());
     EXPECT_EQ(scenes.FindService<Input>(), &host.GetInput());
     EXPECT_EQ(scenes.FindService<IRandomSource>(), &host.Random());
+    EXPECT_EQ(&Resources::Of(scenes), options.resources.get()) << "the composition's one Resources";
     host.DestroyScenes();  // the application's teardown makes a new scene manager
   }
 }
@@ -169,6 +170,9 @@ TEST(Host, ScreenshotsDrawThePassesThroughTheBackend) {
   EXPECT_EQ(screenshot->Frame().vertices.size(), 4u) << "the pass drew into the picture";
   EXPECT_EQ(host.GetRenderer().Frame().vertices.size(), 0u) << "and not into the frame";
   EXPECT_THROW(Host refused(options, nullptr), std::invalid_argument);
+  options.resources = nullptr;
+  EXPECT_THROW(Host unread(options, std::make_unique<HeadlessBackend>(&screenshot)), std::invalid_argument)
+      << "no designer data to read";
 }
 
 }  // namespace

@@ -163,6 +163,16 @@ TEST_F(Templating, TemplatesAreReadOnceUntilTheCacheIsCleared) {
   EXPECT_EQ(manager.Instantiate("Thing").Name(), "First");
   Templates::ClearCache();
   EXPECT_EQ(manager.Instantiate("Thing").Name(), "Second");
+
+  // Another folder with the same path is its own template: the cache is per folder.
+  const auto other = folder / "other";
+  std::filesystem::create_directories(other);
+  std::ofstream(other / "Thing.json") << nlohmann::json{{"name", "Elsewhere"}}.dump();
+  Resources otherResources(other);
+  manager.ProvideService(otherResources);
+  EXPECT_EQ(manager.Instantiate("Thing").Name(), "Elsewhere");
+  manager.ProvideService(edited);
+  EXPECT_EQ(manager.Instantiate("Thing").Name(), "Second");
   manager.ProvideService(resources);
   std::filesystem::remove_all(folder);
 }
