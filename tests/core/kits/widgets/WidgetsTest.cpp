@@ -9,6 +9,7 @@
 #include "core/kits/widgets/OneClickButton.h"
 #include "core/kits/widgets/PlayerIdIndicator.h"
 #include "core/kits/widgets/PlayerNameIndicator.h"
+#include "core/kits/widgets/SmartHintButton.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/core/kits/KitsFixture.h"
@@ -136,6 +137,55 @@ TEST_F(WidgetsTest, IndicatorsShowTheNameAndTheIdOnceKnown) {
   injector.Get<SessionData>()->Id = "player-7";
   Play(0.3);
   EXPECT_EQ(idLabel.GetComponent<Text>()->GetText(), "player-7");
+}
+
+class MergeHint : public SmartHintButton {
+ public:
+  void OnClick() override {}
+  int subscribes = 0, inits = 0;
+  static inline int unsubscribes = 0;  // read after the hint is gone
+
+ protected:
+  void Subscribe() override { ++subscribes; }
+  void Init() override { ++inits; }
+  void Unsubscribe() override { ++unsubscribes; }
+};
+
+TEST_F(WidgetsTest, AHintPopsInPunchesWhenAskedAgainMidAnimationAndShrinksAway) {
+  MapContext();
+  MergeHint::unsubscribes = 0;
+  GameObject& bubble = host->Scenes().CreateGameObject("Bubble");
+  bubble.SetActive(false);
+  GameObject& button = host->Scenes().CreateGameObject("Merge button");
+  auto& hint = button.AddComponent<MergeHint>();
+  hint.hintObject = &bubble;
+  Frame();
+  EXPECT_EQ(hint.subscribes, 1);
+
+  hint.TryShow();
+  EXPECT_TRUE(bubble.ActiveSelf());
+  EXPECT_EQ(bubble.transform().LocalScale(), glm::vec3(0.0f));  // pops in from nothing
+  Play(0.2);
+  EXPECT_NEAR(bubble.transform().LocalScale().x, 1.0f, 1e-4f);
+  hint.TryShow();  // already shown: only its set-up runs again
+  EXPECT_EQ(hint.inits, 2);
+
+  hint.TryHide();
+  Frame(0.05);
+  hint.TryShow();  // shrinking: stopped and punched back to full size instead
+  EXPECT_TRUE(hint.IsActive());
+  Play(0.6);
+  EXPECT_NEAR(bubble.transform().LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_TRUE(bubble.ActiveSelf());
+
+  hint.TryHide();
+  hint.TryHide();  // hiding twice changes nothing more
+  Play(0.2);
+  EXPECT_FALSE(bubble.ActiveSelf());
+  EXPECT_EQ(bubble.transform().LocalScale(), glm::vec3(1.0f));  // ready for the next show
+  host->Scenes().Destroy(button);
+  Frame();
+  EXPECT_EQ(MergeHint::unsubscribes, 1);
 }
 
 }  // namespace
