@@ -120,7 +120,7 @@ void DefenseFieldView::SetStyle(const LevelStyle& style) {
   std::vector<std::shared_ptr<Material>> materials;
   for (const std::string& path : style.DefenceCellMaterials) {
     try {
-      materials.push_back(MaterialLibrary::Load(path));
+      materials.push_back(MaterialLibrary::Of(Manager()).Load(path));
     } catch (const std::exception& error) {
       LogErrorF("DefenseFieldView: the slot material {} of style {} cannot be read: {}", path, style.ID,
                 error.what());

@@ -366,7 +366,7 @@ void EnemyFieldView::SetStyle(const LevelStyle& style) {
   std::vector<std::shared_ptr<Material>> materials;
   for (const std::string& path : style.CellMaterials) {
     try {
-      materials.push_back(MaterialLibrary::Load(path));
+      materials.push_back(MaterialLibrary::Of(Manager()).Load(path));
     } catch (const std::exception& error) {
       LogErrorF("EnemyFieldView: the cell material {} of style {} cannot be read: {}", path, style.ID, error.what());
     }

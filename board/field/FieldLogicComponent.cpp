@@ -19,6 +19,7 @@
 #include "platform/random/IRandomSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/world/CameraComponent.h"
 
@@ -51,7 +52,7 @@ DefenderSpawnView* FieldLogicComponent::SpawnView() const {
 void FieldLogicComponent::LoadField() {
   SceneManager& scenes = *Scenes;
   // Read before the old board goes, so a broken template leaves the board as it was.
-  Templates::Load(PREFAB_PATH);
+  Templates::Load(Resources::Of(scenes), PREFAB_PATH);
   if (GameObject* old = GO_.Get()) mg::Destroy(old);
   GO_ = Handle<GameObject>();
   enemyField_ = Handle<EnemyFieldView>();

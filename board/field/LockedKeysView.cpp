@@ -16,8 +16,8 @@ namespace mg {
 
 void LockedKeysView::Start() {
   try {
-    if (!collectedMaterial.empty()) collected_ = MaterialLibrary::Load(collectedMaterial);
-    if (!missingMaterial.empty()) missing_ = MaterialLibrary::Load(missingMaterial);
+    if (!collectedMaterial.empty()) collected_ = MaterialLibrary::Of(Manager()).Load(collectedMaterial);
+    if (!missingMaterial.empty()) missing_ = MaterialLibrary::Of(Manager()).Load(missingMaterial);
   } catch (const std::exception& error) {
     LogErrorF("LockedKeysView: a key slot material cannot be read: {}", error.what());
   }

@@ -88,6 +88,7 @@ class TurnBoard {
     scenes.CreateGameObject("Sounds").AddComponent<TrellgardSoundView>();
 
     injector.Bind<SceneManager>().ToValue(scenes);
+    injector.Bind<Resources>().ToValue(*board.resources);
     injector.Bind<Injector>().ToValue(injector);
     injector.Bind<IClock>().ToValue(board.clock);
     injector.Bind<ICoroutineProvider>().ToValue(coroutines);

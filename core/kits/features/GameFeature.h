@@ -5,6 +5,7 @@
 
 #include "core/kits/features/FeatureUnlocked.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/di/Inject.h"
 #include "platform/lifetime/Lifetime.h"
 

@@ -10,6 +10,7 @@
 
 #include "core/context/ICoroutineProvider.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 
 namespace mg {

@@ -87,7 +87,7 @@ TEST_F(DefenceFieldBoard, FloorsAlternateByIndexStripedOnAnEvenWidth) {
   style.ID = "test";
   style.DefenceCellMaterials = {"Materials/Styles/MeadowDefenceA", "Materials/Styles/MeadowDefenceB"};
   field.SetStyle(style);
-  const Material* a = MaterialLibrary::Load(style.DefenceCellMaterials[0]).get();
+  const Material* a = MaterialLibrary::Of(board.host.Scenes()).Load(style.DefenceCellMaterials[0]).get();
   const std::vector<DefenderPlaceholder*> slots = field.GetAllPlaceholders();
   ASSERT_EQ(slots.size(), 18u);
   // Six columns: every row repeats the one below, so each column keeps one floor.

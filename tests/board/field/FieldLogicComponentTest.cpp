@@ -226,12 +226,12 @@ TEST_F(FacadeTest, HalvingRoundsHalfToEvenAndEndsWithOneSave) {
 TEST_F(FacadeTest, AStyleDressesCellsAndAlternatesTheSlotFloors) {
   Build();
   InspectorSettings<LevelStyleConfigData> styles;
-  styles.Prepare();
+  styles.Load(board.host.GetResources());
   ASSERT_TRUE(styles.Data && !styles.Data->Styles.empty());
   const LevelStyle& style = styles.Data->Styles[0];
   field.SetStyle(style);
   std::vector<Material*> cellMaterials;
-  for (const std::string& path : style.CellMaterials) cellMaterials.push_back(MaterialLibrary::Load(path).get());
+  for (const std::string& path : style.CellMaterials) cellMaterials.push_back(MaterialLibrary::Of(board.host.Scenes()).Load(path).get());
   for (int i = 0; i < 7; ++i) {
     for (int j = 0; j < 7; ++j) {
       EnemyCellView* cell = field.EnemyField()->Cell({i, j});
@@ -241,8 +241,8 @@ TEST_F(FacadeTest, AStyleDressesCellsAndAlternatesTheSlotFloors) {
     }
   }
   const auto floorOf = [](const DefenderPlaceholder* slot) { return slot->mesh->sharedMaterial().get(); };
-  const Material* a = MaterialLibrary::Load(style.DefenceCellMaterials[0]).get();
-  const Material* b = MaterialLibrary::Load(style.DefenceCellMaterials[1]).get();
+  const Material* a = MaterialLibrary::Of(board.host.Scenes()).Load(style.DefenceCellMaterials[0]).get();
+  const Material* b = MaterialLibrary::Of(board.host.Scenes()).Load(style.DefenceCellMaterials[1]).get();
   const std::vector<DefenderPlaceholder*> slots = field.GetAllPlaceholders();
   // Seven columns: the index parity makes a checkerboard.
   for (const DefenderPlaceholder* slot : slots) EXPECT_EQ(floorOf(slot), slot->ActualIndex % 2 == 0 ? a : b);

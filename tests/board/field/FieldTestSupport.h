@@ -81,6 +81,7 @@ class FieldFixture : public ::testing::Test {
     colors.Load(*board.resources);
     SceneManager& scenes = board.host.Scenes();
     injector.Bind<SceneManager>().ToValue(scenes);
+    injector.Bind<Resources>().ToValue(*board.resources);
     injector.Bind<Injector>().ToValue(injector);
     injector.Bind<DefenderLoadSignal>().ToValue(load);
     injector.Bind<MakeSaveAfterAbilityUsed>().ToValue(saveAfterAbility);

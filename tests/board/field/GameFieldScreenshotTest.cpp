@@ -74,7 +74,7 @@ class GameFieldScreenshot : public FieldFixture {
 
   void Dress(int index) {
     InspectorSettings<LevelStyleConfigData> styles;
-    styles.Prepare();
+    styles.Load(board.host.GetResources());
     ASSERT_TRUE(styles.Data && std::size_t(index) < styles.Data->Styles.size());
     const LevelStyle& style = styles.Data->Styles[std::size_t(index)];
     mg::Destroy(background.Get());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "core/context/CoroutinerContextView.h"
 #include "core/logic/LogicSignals.h"
 #include "platform/di/Injector.h"
@@ -16,6 +17,7 @@
 #include "platform/storage/MemoryFileStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/time/TestClock.h"
+#include "tests/support/PackagedResources.h"
 
 namespace mg::test {
 
@@ -23,6 +25,7 @@ class KitsTest : public ::testing::Test {
  protected:
   KitsTest() {
     HostOptions options;
+    options.resources = PackagedResources();
     options.clock = &clock;
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
     host->Scenes().CreateScene("Kits");
@@ -33,6 +36,7 @@ class KitsTest : public ::testing::Test {
     injector.Bind<ICoroutineProvider>().ToValue(static_cast<ICoroutineProvider&>(*root));
     injector.Bind<IClock>().ToValue(static_cast<IClock&>(clock));
     injector.Bind<SceneManager>().ToValue(host->Scenes());
+    injector.Bind<Resources>().ToValue(host->GetResources());
     injector.Bind<PreferencesStore>().ToValue(preferences);
     injector.Bind<GameStarted>().ToSingle();
     injector.Bind<GameIsReloading>().ToSingle();
