@@ -17,10 +17,12 @@ class AsyncOperation {
  public:
   /// From 0 to 1; 1 exactly when done.
   float Progress() const { return progress_; }
+  /// Finished, whether it succeeded or failed.
   bool IsDone() const { return done_; }
   /// True when the operation finished with an error (a scene builder threw, or the
   /// scene to unload was not loaded); the message says what went wrong.
   bool Failed() const { return !error_.empty(); }
+  /// What went wrong; empty unless Failed().
   const std::string& Error() const { return error_; }
   /// Calls callback when done (at once when already done), unless owner has ended by then.
   /// A throwing callback is logged and the others still run.

@@ -27,6 +27,7 @@ class MainInbox {
   bool Pop(std::function<void()>& job);
   /// Refuses further jobs and drops the queued ones.
   void Close();
+  /// Jobs waiting; a snapshot, as other threads may post meanwhile.
   std::size_t Size() const;
 
  private:
@@ -49,6 +50,7 @@ class MainThreadTarget {
   static MainThreadTarget Current();
   /// Queues `job` for the main thread; false when there is no dispatcher any more.
   bool Post(std::function<void()> job) const { return inbox_ && inbox_->Post(std::move(job)); }
+  /// False for the empty target of a thread without a dispatcher.
   explicit operator bool() const { return inbox_ != nullptr; }
   bool operator==(const MainThreadTarget& other) const { return inbox_ == other.inbox_; }
 
@@ -95,6 +97,7 @@ class MainThreadDispatcher {
   /// Runs the late-update actions, over a copy of their list.
   void RunLateUpdate();
 
+  /// The thread that made this dispatcher (the one that runs its passes).
   std::thread::id MainThreadId() const { return mainThread_; }
   /// True on the thread that made this dispatcher.
   bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }

@@ -65,6 +65,7 @@ class Routine {
 
   /// Hands the coroutine over to a runner.
   Handle Release() { return std::exchange(handle_, {}); }
+  /// False once released to a runner or moved from.
   bool Valid() const { return static_cast<bool>(handle_); }
 
  private:
@@ -72,6 +73,8 @@ class Routine {
   Handle handle_;
 
  public:
+  /// The coroutine machinery the compiler drives (the awaitables above map onto it); game
+  /// code never calls it.
   struct promise_type {
     RoutineRunner* runner = nullptr;
     std::function<bool()> ready;  // the current wait; empty when not waiting on a condition

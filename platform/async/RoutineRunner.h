@@ -39,6 +39,7 @@ class RoutineRunner {
   void StopAll(const LifetimeWatch& owner);
   /// Stops every routine.
   void StopAll();
+  /// False for a routine that ended, was stopped or whose owner is gone.
   bool IsRunning(RoutineHandle handle) const;
   /// Routines that have not ended.
   std::size_t Count() const;
@@ -48,6 +49,7 @@ class RoutineRunner {
   /// Resumes every routine whose wait is over; routines started meanwhile wait for the next pass.
   void RunRoutines();
 
+  /// The clock the routines' waits are measured on.
   const IClock& Clock() const { return clock_; }
 
  private:

@@ -283,10 +283,13 @@ class Task {
     return Task(state);
   }
 
+  /// False for a default-made task; every other call needs a valid one.
   bool Valid() const { return state_ != nullptr; }
   /// Finished, with a value or an exception.
   bool IsCompleted() const { return state_->IsCompleted(); }
+  /// Finished with an exception (a cancellation too); safe from any thread.
   bool IsFaulted() const { return state_->IsFaulted(); }
+  /// Finished with a TaskCanceledError.
   bool IsCanceled() const {
     std::exception_ptr error = state_->Error();
     if (!error) return false;
@@ -314,6 +317,8 @@ class Task {
     }
   }
 
+  /// Awaits as the await rule above says: inline when finished, else resumed on this thread's
+  /// dispatcher (or the finishing thread on a worker).
   detail::TaskAwaiter<T> operator co_await() const { return {state_}; }
 
   /// The shared state, for the combinators of this module.

@@ -16,8 +16,11 @@ namespace mg {
 template <typename T>
 class TaskCompletionSource {
  public:
+  /// A source with an unfinished task; copies share it, and the task is abandoned when the last
+  /// copy goes before it finished.
   TaskCompletionSource() : producer_(std::make_shared<Producer>()) {}
 
+  /// The task this source finishes; every call gives the same one.
   Task<T> GetTask() const { return Task<T>(producer_->state); }
 
   /// Finishes the task with a value; false when it had already finished.
@@ -30,10 +33,14 @@ class TaskCompletionSource {
   void SetResult(Args&&... args) const {
     if (!TrySetResult(std::forward<Args>(args)...)) throw std::logic_error("the task has already finished");
   }
+  /// Fails the task with `error`; false when it had already finished.
   bool TrySetException(std::exception_ptr error) const { return producer_->state->TrySetError(std::move(error)); }
+  /// Fails the task with `error`; throws std::logic_error when it had already finished.
   void SetException(std::exception_ptr error) const {
     if (!TrySetException(std::move(error))) throw std::logic_error("the task has already finished");
   }
+  /// Fails the task with TaskCanceledError; false, or std::logic_error for SetCanceled, when
+  /// it had already finished.
   bool TrySetCanceled() const { return TrySetException(std::make_exception_ptr(TaskCanceledError())); }
   void SetCanceled() const { SetException(std::make_exception_ptr(TaskCanceledError())); }
 

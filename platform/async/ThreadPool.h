@@ -44,6 +44,7 @@ class ThreadPool {
   void Shutdown();
   /// True on one of this pool's workers.
   bool IsWorkerThread() const;
+  /// The worker count fixed at construction, and the name the workers' log lines carry.
   std::size_t ThreadCount() const { return workers_.size(); }
   const std::string& Name() const { return name_; }
 
@@ -87,6 +88,7 @@ auto ThreadPool::Run(F work) -> Task<std::invoke_result_t<F&>> {
 /// packer's queue). Jobs queued before Shutdown() run before it returns.
 class SerialQueue {
  public:
+  /// Starts its one thread at once; `name` labels it in logs.
   explicit SerialQueue(std::string name = "serial") : pool_(1, std::move(name)) {}
 
   /// Queues a job; false once shut down.
@@ -98,6 +100,7 @@ class SerialQueue {
   }
   /// Runs every queued job, then stops the thread. Idempotent.
   void Shutdown() { pool_.Shutdown(); }
+  /// True on this queue's thread (code that must not block it can check).
   bool IsWorkerThread() const { return pool_.IsWorkerThread(); }
 
  private:

@@ -27,6 +27,7 @@ class IAudio {
   /// Starts the looping music; the same path already playing goes on undisturbed.
   /// A sound that cannot be read is logged (once per path) and stops the music.
   virtual void PlayMusic(std::string_view path) = 0;
+  /// Stops the music at once; nothing when none plays.
   virtual void StopMusic() = 0;
   /// True while music plays, muted or not.
   virtual bool IsMusicPlaying() const = 0;
@@ -34,9 +35,11 @@ class IAudio {
   virtual std::string MusicPath() const = 0;
   /// Music volume 0..1 (clamped); kept while muted.
   virtual void SetMusicVolume(float volume) = 0;
+  /// The volume set, whether muted or not.
   virtual float MusicVolume() const = 0;
   /// A muted music goes on playing silently, so unmuting resumes it in time.
   virtual void SetMusicMuted(bool muted) = 0;
+  /// Whether SetMusicMuted(true) holds.
   virtual bool IsMusicMuted() const = 0;
 
   /// Plays a one-shot source; returns its handle, or 0 when the sound cannot be read (logged once

@@ -12,6 +12,7 @@ struct SoundClip {
   int SampleRate = 44100;
   std::vector<float> Samples;
 
+  /// Length in seconds.
   double Duration() const { return SampleRate > 0 ? static_cast<double>(Samples.size()) / SampleRate : 0.0; }
   /// The largest absolute sample value.
   float Peak() const;

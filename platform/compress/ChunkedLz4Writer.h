@@ -30,6 +30,7 @@ class ChunkedLz4Writer {
   /// Flushes and ends the stream; later writes are errors, later closes do nothing.
   void Close();
 
+  /// Bytes per chunk before compression, as given at construction.
   std::size_t BlockSize() const { return blockSize_; }
 
   /// The whole stream for `data` in one call (empty data gives an empty stream).

@@ -40,6 +40,7 @@ class SecretBytes {
   }
   ~SecretBytes() { Wipe(); }
 
+  /// The bytes, for the cipher calls only: never log, print or copy them into a plain buffer.
   std::size_t Size() const { return bytes_.size(); }
   bool Empty() const { return bytes_.empty(); }
   std::span<const std::uint8_t> Bytes() const { return bytes_; }

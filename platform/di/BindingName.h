@@ -18,6 +18,7 @@ class BindingName {
  public:
   /// No name: the plain binding of a type.
   BindingName() = default;
+  /// A text name; implicit so that `Named("Offline")` reads naturally. An empty text is no name.
   BindingName(const char* text) : text_(text) {}
   BindingName(std::string_view text) : text_(text) {}
   BindingName(std::string text) : text_(std::move(text)) {}
@@ -36,6 +37,7 @@ class BindingName {
     if (enumType_ != nullptr) return *enumName_ + "(" + std::to_string(value_) + ")";
     return text_;
   }
+  /// A hash consistent with ==, for the injector's table.
   std::size_t Hash() const {
     if (enumType_ != nullptr) return enumType_->hash_code() * 31 + std::hash<std::int64_t>()(value_);
     return text_.empty() ? 0 : std::hash<std::string>()(text_);

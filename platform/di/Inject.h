@@ -50,11 +50,14 @@ class Inject {
     if (object_ == nullptr) ThrowNotInjected("Inject<" + TypeName<T>() + ">");
     return *object_;
   }
+  /// As Get(): throw std::logic_error while the member is not filled.
   T* operator->() const { return &Get(); }
   T& operator*() const { return Get(); }
   /// The injected object, or null while the member is not filled.
   T* Pointer() const { return object_; }
+  /// True once filled.
   explicit operator bool() const { return object_ != nullptr; }
+  /// The binding name this member is filled from (empty: the plain binding).
   const BindingName& Name() const { return name_; }
 
   /// Fills the member (called by the injector through the member list).

@@ -41,6 +41,7 @@ namespace mg {
 /// and, for a member, the class and member that needed it.
 class UnboundKeyError : public std::runtime_error {
  public:
+  /// `neededBy` names the class and member that asked, empty for a direct Get.
   UnboundKeyError(const std::string& typeName, const BindingName& name, std::string_view neededBy = {});
 };
 
@@ -89,6 +90,7 @@ class [[nodiscard]] BindingBuilder {
     requires(!std::is_pointer_v<U>)
   void ToValue(U& object);
 
+  /// A builder dropped without a To... call binds nothing and logs it as the mistake it is.
   ~BindingBuilder();
   BindingBuilder(const BindingBuilder&) = delete;
   BindingBuilder& operator=(const BindingBuilder&) = delete;
@@ -112,7 +114,10 @@ class [[nodiscard]] BindingBuilder {
 
 class Injector {
  public:
+  /// An empty container; main thread only, like every call on it.
   Injector();
+  /// Drops the bindings, then the objects it made, newest first, so a destructor still finds
+  /// the objects made before its own.
   ~Injector();
   Injector(const Injector&) = delete;
   Injector& operator=(const Injector&) = delete;

@@ -29,6 +29,7 @@ class FileLocalNotifications final : public ILocalNotifications {
   bool Schedule(const LocalNotification& notification) override;
   std::vector<LocalNotification> Pending() const override;
 
+  /// The registered channels by id, and the file's name in the storage.
   const std::map<std::string, NotificationChannel>& Channels() const { return channels_; }
   const std::string& FileName() const { return fileName_; }
 

@@ -51,6 +51,8 @@ class Host {
   /// Builds every service over `backend` (not null), which draws, plays and reads the window;
   /// throws with a clear message when a window cannot be opened.
   Host(const HostOptions& options, std::unique_ptr<IHostBackend> backend);
+  /// Waits for the workers' jobs (they may post back), then destroys the scenes before the
+  /// routines, audio and renderer they may still use from OnDestroy.
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -61,6 +63,7 @@ class Host {
   int64_t Run(std::optional<int64_t> frames);
   /// Asks the loop to stop after the current frame.
   void RequestQuit() { quitRequested_ = true; }
+  /// True once RequestQuit or a quit event (window close, SIGINT, SIGTERM) arrived.
   bool QuitRequested() const { return quitRequested_; }
 
   /// Adds a drawing pass called every frame, in the order added, while `owner` lives;
@@ -71,6 +74,9 @@ class Host {
   /// Draws the current state into an offscreen frame and writes it as a PNG; false on failure.
   bool SaveScreenshot(const std::string& path);
 
+  /// The host's services, owned by it and alive until it is destroyed; main thread only except
+  /// Workers() and SerialWorker(), which take posts from any thread. Objects reach them through
+  /// their scene manager's services or injection, never by keeping the host.
   const HostOptions& Options() const { return options_; }
   IClock& Clock() { return *clock_; }
   MainThreadDispatcher& Dispatcher() { return dispatcher_; }

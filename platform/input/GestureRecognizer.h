@@ -31,12 +31,14 @@ class GestureRecognizer {
   using Listener = std::function<void(const Gesture&)>;
   using SubscriptionId = std::uint64_t;
 
+  /// A recogniser with no listeners and a 1080-pixel screen until SetScreenSize; main thread only.
   explicit GestureRecognizer(const GestureSettings& settings = {});
   GestureRecognizer(const GestureRecognizer&) = delete;
   GestureRecognizer& operator=(const GestureRecognizer&) = delete;
 
   /// Replaces the thresholds (reference pixels; scaled by the screen size).
   void SetSettings(const GestureSettings& settings) { settings_ = settings; }
+  /// The thresholds in use.
   const GestureSettings& Settings() const { return settings_; }
   /// Sets the screen size in pixels; thresholds scale with its short side (1080 = 1:1).
   void SetScreenSize(int width, int height);
@@ -64,6 +66,7 @@ class GestureRecognizer {
 
   /// Fingers down now.
   int TouchCount() const { return static_cast<int>(touches_.size()); }
+  /// Whether that finger is down now.
   bool IsTouching(int fingerId) const;
 
  private:

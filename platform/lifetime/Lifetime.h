@@ -17,8 +17,11 @@ class Lifetime {
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
 
+  /// A watch of this lifetime; one taken after End() is never alive.
   LifetimeWatch Watch() const;
+  /// False after End(); main thread only, as is End().
   bool Alive() const { return token_ != nullptr; }
+  /// Ends the lifetime now: every callback registered with it is dropped before its next call.
   void End() { token_.reset(); }
 
  private:
@@ -29,6 +32,7 @@ class Lifetime {
 class LifetimeWatch {
  public:
   LifetimeWatch() = default;  // an empty watch is never alive
+  /// True while the watched owner lives; safe from any thread.
   bool Alive() const { return !token_.expired(); }
   /// True when both watches look at the same owner (used to stop everything of one owner).
   bool SameOwner(const LifetimeWatch& other) const {
@@ -52,6 +56,7 @@ inline LifetimeWatch Lifetime::Watch() const { return token_ ? LifetimeWatch(tok
 /// registered with `this` as owner go away with the object.
 class LifetimeOwner {
  public:
+  /// The lifetime to register callbacks with; it ends in this object's destructor.
   const Lifetime& GetLifetime() const { return lifetime_; }
 
  protected:

@@ -51,16 +51,20 @@ struct LogRecord {
 /// headless summary). Captures nest; each sees the messages of its own lifetime.
 class LogCapture {
  public:
+  /// Starts recording; thread-safe, as are the readers below.
   LogCapture();
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  /// A copy of what was recorded so far, oldest first.
   std::vector<LogRecord> Records() const;
   /// How many records contain the given text (at any level).
   int Count(std::string_view text) const;
   bool Contains(std::string_view text) const { return Count(text) > 0; }
+  /// How many records are at exactly that level.
   int CountAt(LogLevel level) const;
+  /// Forgets what was recorded; recording goes on.
   void Clear();
 
  private:

@@ -32,12 +32,14 @@ class Camera {
 
   /// Sets the pixel size of the render target; the aspect follows from it and `rect`.
   void SetTargetSize(int width, int height);
+  /// The render target's size in pixels.
   glm::ivec2 TargetSize() const { return target_; }
   /// The viewport in pixels.
   Rect PixelRect() const;
   /// Viewport width over height.
   float Aspect() const;
 
+  /// The camera's axes in the world, unit length (+z forward, +y up, +x right).
   glm::vec3 Forward() const { return rotation * glm::vec3(0, 0, 1); }
   glm::vec3 Up() const { return rotation * glm::vec3(0, 1, 0); }
   glm::vec3 Right() const { return rotation * glm::vec3(1, 0, 0); }
@@ -52,6 +54,7 @@ class Camera {
   glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
   /// The world point at the given screen pixel x, y and depth z.
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+  /// Between screen pixels and viewport coordinates (normalised in the viewport rect).
   glm::vec2 ScreenToViewportPoint(glm::vec2 screen) const;
   glm::vec2 ViewportToScreenPoint(glm::vec2 viewport) const;
   /// The ray from the near plane through the viewport point (normalised direction).

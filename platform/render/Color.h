@@ -36,8 +36,10 @@ struct Color {
   constexpr Color32 ToColor32() const {
     return Color32{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
   }
+  /// The colour of vertex bytes.
   static constexpr Color FromColor32(Color32 c) { return FromBytes(c.r, c.g, c.b, c.a); }
 
+  /// The same colour with another alpha.
   constexpr Color WithAlpha(float alpha) const { return Color(r, g, b, alpha); }
   /// Component-wise product: a tint applied to a colour.
   constexpr Color operator*(const Color& o) const { return Color(r * o.r, g * o.g, b * o.b, a * o.a); }

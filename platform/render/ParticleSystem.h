@@ -47,6 +47,7 @@ struct Particle {
 
 class ParticleSystem {
  public:
+  /// A stopped system; `seed` makes its particles' spread the same on every run.
   explicit ParticleSystem(const ParticleEmitterSettings& settings = {}, uint32_t seed = 1);
 
   ParticleEmitterSettings settings;
@@ -63,9 +64,11 @@ class ParticleSystem {
   /// Draws the living particles at the renderer's current layer and state.
   void Draw(Renderer& renderer) const;
 
+  /// Emitting (between Play and Stop).
   bool IsPlaying() const { return playing_; }
   /// Playing, or still showing particles.
   bool IsAlive() const { return playing_ || !particles_.empty(); }
+  /// The living particles, for tests and the world's drawing.
   int ParticleCount() const { return int(particles_.size()); }
   const std::vector<Particle>& Particles() const { return particles_; }
 

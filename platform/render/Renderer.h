@@ -52,30 +52,40 @@ class Renderer {
   glm::ivec2 Size() const { return size_; }
   /// The frame last recorded, sorted once EndFrame ran; for tests and tools.
   const DrawList& Frame() const { return list_; }
+  /// What the last EndFrame sent to the backend (for benchmarks and the headless summary).
   FrameStats Stats() const { return stats_; }
 
   // --- State ---------------------------------------------------------------------
   /// Lower layers are drawn first; equal layers keep submission order.
   void SetLayer(int layer) { layer_ = layer; }
+  /// The layer later draws go to.
   int Layer() const { return layer_; }
   /// Restricts drawing to a rectangle (in the current transform's space, taken as its
   /// screen bounding box) intersected with the clip already in force.
   void PushClip(const Rect& rect);
+  /// Ends the matching PushClip; an unmatched pop is logged and ignored, as for the other Pops.
   void PopClip();
   /// The clip in force in screen pixels, or the whole target.
   Rect CurrentClip() const;
   /// Composes a transform applied to later vertices (text glyphs are scaled bitmaps:
   /// pass the final pixel size in TextStyle for crisp text).
   void PushTransform(const Affine2D& transform);
+  /// Ends the matching PushTransform.
   void PopTransform();
+  /// The composed transform in force (identity at the frame's start).
   const Affine2D& CurrentTransform() const { return transforms_.back(); }
   /// Multiplies the alpha of everything drawn until the matching PopOpacity.
   void PushOpacity(float opacity);
+  /// Ends the matching PushOpacity.
   void PopOpacity();
+  /// How later draws combine with what is below (alpha unless set); kept until changed or the
+  /// next BeginFrame.
   void SetBlendMode(BlendMode mode) { blend_ = mode; }
   BlendMode GetBlendMode() const { return blend_; }
 
   // --- Shapes ----------------------------------------------------------------------
+  /// Shapes in the current transform's space; a Draw form strokes the outline `thickness`
+  /// pixels wide, a Fill form covers the inside. Nothing is drawn outside the clip.
   void FillRect(const Rect& rect, Color color);
   void DrawRect(const Rect& rect, float thickness, Color color);
   /// A rectangle with round corners; the radius is capped at half the shorter side.

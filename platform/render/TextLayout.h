@@ -40,10 +40,13 @@ struct TextMetrics {
 class IGlyphMetrics {
  public:
   virtual ~IGlyphMetrics() = default;
+  /// Pixels the pen moves for a glyph, and the kerning to add between two; a glyph the font
+  /// lacks has an approximate advance, never an error.
   virtual float Advance(char32_t codepoint) = 0;
   virtual float Kerning(char32_t previous, char32_t codepoint) = 0;
   /// Distance between baselines of consecutive lines.
   virtual float LineSkip() const = 0;
+  /// Pixels from the top of a line to its baseline.
   virtual float Ascent() const = 0;
 };
 

@@ -22,10 +22,13 @@ class SceneManager;
 
 class GameObject : public LifetimeOwner {
  public:
+  /// Run by the manager at the end of a frame (Destroy), never by callers: frees the children
+  /// and components without calling them back (OnDestroy already ran).
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
+  /// The name Find and paths match, and logs show.
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -37,6 +40,7 @@ class GameObject : public LifetimeOwner {
   /// enables or disables the components of the whole subtree.
   void SetActive(bool active);
 
+  /// The layer number (0..31), for camera and query masks.
   int Layer() const { return layer_; }
   /// Sets the layer number (0..31); throws std::out_of_range.
   void SetLayer(int layer);
@@ -45,16 +49,20 @@ class GameObject : public LifetimeOwner {
   /// Sets the layer on this object and every descendant.
   void SetLayerRecursively(int layer);
 
+  /// The object's placement; lives exactly as long as the object.
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   /// The parent object, or nullptr for a scene root.
   GameObject* Parent() const { return parent_; }
   /// The scene this object's hierarchy belongs to.
   Scene& GetScene() const;
+  /// The manager that owns this object: its services (clock, tweens, UI...) are the ones this
+  /// object's components use.
   SceneManager& Manager() const { return *manager_; }
 
   /// True once destruction has been requested (the object is gone for every purpose).
   bool IsDestroyed() const { return destroyRequested_; }
+  /// A handle that goes invalid once destruction is requested, for code that waits.
   Handle<GameObject> GetHandle() { return Handle<GameObject>(this); }
 
   /// Makes and attaches a component; wakes and enables it at once when the object is active.

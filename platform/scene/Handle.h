@@ -23,6 +23,7 @@ template <typename T>
 class Handle {
  public:
   Handle() = default;
+  /// An invalid handle, as is a default one.
   Handle(std::nullptr_t) {}
   /// Refers to target; a null or already destroyed target makes an invalid handle.
   Handle(T* target) : target_(target), watch_(target ? target->GetLifetime().Watch() : LifetimeWatch()) {}
@@ -33,12 +34,14 @@ class Handle {
 
   /// True while the target exists and its destruction has not been requested.
   bool Valid() const { return target_ != nullptr && watch_.Alive(); }
+  /// Valid(), for `if (handle)`.
   explicit operator bool() const { return Valid(); }
 
   /// The target, or nullptr when it is gone.
   T* Get() const { return Valid() ? target_ : nullptr; }
   /// The target; throws DestroyedObjectError when it is gone.
   T& operator*() const { return *Checked(); }
+  /// Member access on the target; throws DestroyedObjectError when it is gone.
   T* operator->() const { return Checked(); }
 
   /// The target's lifetime watch (for registering callbacks owned by it).

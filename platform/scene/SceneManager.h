@@ -43,6 +43,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneManager {
  public:
+  /// A manager with no scenes and no services; main thread only, like every call on it.
   SceneManager();
   /// Destroys every object (OnDisable, OnDestroy) and every scene.
   ~SceneManager();
@@ -52,10 +53,12 @@ class SceneManager {
   // Scenes.
   /// Registers how to build the scene called name (replacing an earlier builder).
   void RegisterScene(std::string name, SceneBuilder builder);
+  /// Whether a builder is registered under `name`.
   bool IsRegistered(std::string_view name) const;
   /// Number of EndOfFrame calls an asynchronous load takes once it heads the queue (default
   /// 4): progress is k/steps after k of them, and the last one builds the scene (progress 1).
   void SetLoadSteps(int steps);
+  /// The current step count.
   int LoadSteps() const { return loadSteps_; }
   /// Queues a load. Single unloads every loaded scene (objects kept across loads stay)
   /// and makes the new scene active; Additive adds it (active only when none is).
@@ -67,18 +70,22 @@ class SceneManager {
   /// Queues unloading the first loaded scene of that name; takes one EndOfFrame. An
   /// operation on a scene that is not loaded then finishes as failed, with a warning.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+  /// Queues unloading that scene (which must be loaded), as the form by name.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
   /// Makes an empty scene, loaded at once (for tools, tests and objects made in code).
   Scene& CreateScene(std::string name);
 
+  /// Where new root objects go; null when no scene is loaded.
   Scene* GetActiveScene() const { return activeScene_; }
   /// Makes a loaded scene the active one (where new root objects go); false if not loaded.
   bool SetActiveScene(Scene& scene);
+  /// The first loaded scene of that name; false if none is loaded.
   bool SetActiveScene(std::string_view name);
   /// The first loaded scene with that name, or nullptr.
   Scene* GetSceneByName(std::string_view name) const;
   /// The loaded scenes in load order (not the one for objects kept across loads).
   std::vector<Scene*> LoadedScenes() const;
+  /// Loaded scenes, the kept-objects scene not counted.
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   /// Keeps object's whole hierarchy (its root) across single loads.
   void DontDestroyOnLoad(GameObject& object);
@@ -102,6 +109,7 @@ class SceneManager {
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
   /// Requests destruction at the end of the frame; counts as destroyed at once.
   void Destroy(GameObject& object);
+  /// As for an object: the component is gone at the end of the frame, invalid at once.
   void Destroy(Component& component);
 
   /// Components of type T on active objects of loaded scenes (and kept objects), in the
@@ -116,6 +124,7 @@ class SceneManager {
     return found;
   }
   template <typename T>
+  /// The first of FindObjectsOfType, or nullptr.
   T* FindFirstObjectOfType(bool includeInactive = false) const {
     for (Component* component : registry_) {
       if (!Findable(component, includeInactive)) continue;
@@ -128,6 +137,10 @@ class SceneManager {
   GameObject* Find(std::string_view nameOrPath) const;
 
   // Frame.
+  /// The frame's component passes, called by the host: UpdatePass runs Start on the
+  /// components not started yet, then Update; LateUpdatePass runs LateUpdate on started ones;
+  /// EndOfFrame destroys what was requested and advances the scene operations. Components
+  /// added during a pass wait for the next one.
   void UpdatePass();
   void LateUpdatePass();
   void EndOfFrame();

@@ -34,7 +34,8 @@ class Transform {
   const glm::vec3& LocalScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
 
-  // World placement.
+  // World placement: the setters work out the local placement under the current parent.
+  // Euler angles are degrees in the scene's order (z, then x, then y).
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& position);
   glm::quat Rotation() const;

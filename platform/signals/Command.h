@@ -125,6 +125,7 @@ class CommandRun : public std::enable_shared_from_this<CommandRun> {
   void Advance();
   /// Hands over the held command (kept alive by the caller) and stops holding it.
   std::shared_ptr<Command> TakeHeld(const Command* command);
+  /// No further command of this run executes (a held command failed).
   void Stop() { stopped_ = true; }
 
  protected:

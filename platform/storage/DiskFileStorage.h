@@ -12,6 +12,7 @@ class DiskFileStorage final : public IFileStorage {
   /// Uses (and makes, when missing) `rootFolder`. Throws StorageError when it cannot be made.
   explicit DiskFileStorage(std::filesystem::path rootFolder);
 
+  /// The folder every path is relative to.
   const std::filesystem::path& Root() const { return root_; }
 
   bool Exists(std::string_view path) const override;

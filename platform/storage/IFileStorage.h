@@ -51,6 +51,7 @@ class IFileStorage {
 
   /// Read as text.
   std::string ReadText(std::string_view path) const;
+  /// Write for a text (not atomic either).
   void WriteText(std::string_view path, std::string_view text);
   /// Replaces a file so that a crash at any moment leaves either the old or the new content:
   /// writes `path`.tmp (flushed), renames it over `path`, flushes the folder.

@@ -45,12 +45,14 @@ class MemoryFileStorage final : public IFileStorage {
   /// process "dies": the next changing operation does not happen (a write leaves its first half
   /// behind) and every later call of any kind throws.
   void CrashAfter(int operations);
+  /// True once the armed crash has happened.
   bool Crashed() const;
   /// A new storage holding what survives a crash of that kind now (the crash need not have been injected).
   std::unique_ptr<MemoryFileStorage> Restart(CrashKind kind = CrashKind::PowerLoss) const;
 
   /// Puts a file in place at once, durable, without counting as an operation.
   void Put(std::string_view path, Bytes bytes);
+  /// Put for a text.
   void PutText(std::string_view path, std::string_view text);
   /// Cuts a stored file to `size` bytes (a torn sector).
   void Truncate(std::string_view path, std::size_t size);

@@ -35,14 +35,18 @@ class PreferencesStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
 
+  /// Whether a value of any kind is stored under `key`.
   bool HasKey(std::string_view key) const;
+  /// Removes one key, or every key; the file changes at the next Save.
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
   /// Writes the file when something changed (temporary file, flush, rename, folder flush). On failure
   /// logs the error, keeps the changes for the next Save and returns false.
   bool Save();
+  /// True when a change has not reached the file yet (a failed Save keeps it true).
   bool HasUnsavedChanges() const { return dirty_; }
+  /// The file's name in the storage.
   const std::string& FileName() const { return fileName_; }
 
  private:

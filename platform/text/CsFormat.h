@@ -61,6 +61,9 @@ class CsFormatArg {
   };
   using Value = std::variant<Int, UInt, double, float, bool, char, std::string_view, std::string>;
 
+  // Implicit from every kind a hole takes, keeping the integer width (hex and "X" forms
+  // depend on it) and enums as their number. Texts are viewed, not copied: an argument
+  // lives only as long as the call it is passed to; a null C string reads as "".
   template <typename T>
     requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char>)
   CsFormatArg(T v) : value_(Int{v, int(sizeof(T) * 8)}) {}
@@ -84,6 +87,7 @@ class CsFormatArg {
     }
   CsFormatArg(const T& v) : value_(std::string(v.ToString())) {}
 
+  /// The kept value, for the formatter.
   const Value& Get() const { return value_; }
 
  private:

@@ -9,6 +9,7 @@ namespace mg {
 
 class RealClock : public FrameClock {
  public:
+  /// Starts timing now; the first frame covers the time since construction.
   RealClock();
   /// Begins a frame covering the real time since the previous one (since start for the first).
   void BeginFrame() override;

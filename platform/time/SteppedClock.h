@@ -13,11 +13,13 @@ class SteppedClock : public FrameClock {
   /// The UTC time at start when none is given: 2024-01-01 00:00:00 UTC.
   static UtcTime DefaultStartUtc();
 
+  /// `step` is the seconds of real time every frame covers; `startUtc` the wall time at frame 0.
   explicit SteppedClock(UtcTime startUtc = DefaultStartUtc(), double step = kDefaultStep);
   /// Begins a frame one step after the previous one.
   void BeginFrame() override { Step(step_); }
   /// The start UTC time plus the real time elapsed, so it is as deterministic as the frames.
   UtcTime UtcNow() const override;
+  /// The step given at construction.
   double StepSeconds() const { return step_; }
 
  private:

@@ -8,6 +8,7 @@ namespace mg {
 
 class TestClock : public FrameClock {
  public:
+  /// Starts at `startUtc` (2024-01-01 00:00:00 UTC by default), time 0, frame 0.
   explicit TestClock(UtcTime startUtc = UtcTime(std::chrono::seconds(1704067200)));
 
   /// Begins a frame whose delta is the time advanced since the previous frame.

@@ -19,6 +19,7 @@ class SequenceCore : public TweenCore {
 
   /// Places a tween at a time; false (with a warning) when it cannot go in.
   bool Add(double at, const std::shared_ptr<TweenCore>& tween);
+  /// Calls `callback` when the timeline passes `at` seconds.
   void AddCallback(double at, std::function<void()> callback);
   /// Adds a gap at the start, moving everything later.
   void Prepend(double interval);
@@ -59,6 +60,7 @@ class SequenceCore : public TweenCore {
 class Sequence : public Tween {
  public:
   Sequence() = default;
+  /// Made by TweenEngine::CreateSequence.
   explicit Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move(core)) {}
 
   /// Adds a tween after everything so far.

@@ -20,6 +20,7 @@ class Tween {
  public:
   /// A handle to no tween: inactive, and every control does nothing.
   Tween() = default;
+  /// Made by the TweenEngine; game code gets its handles from there.
   explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
   // Queries.
@@ -37,6 +38,7 @@ class Tween {
   float Elapsed(bool includeLoops = true) const;
   /// Passes finished so far.
   int CompletedLoops() const;
+  /// The delay set with SetDelay, in seconds.
   float Delay() const;
 
   // Settings.
@@ -88,6 +90,7 @@ class Tween {
   void Kill(bool complete = false);
   /// Jumps to the end with callbacks and finishes.
   void Complete();
+  /// Pause holds it where it is (time stops counting for it), Play resumes, TogglePause flips.
   void Pause();
   void Play();
   void TogglePause();

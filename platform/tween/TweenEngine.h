@@ -74,7 +74,8 @@ class TweenEngine {
                  to, duration);
   }
 
-  // Moves (world and local position; per axis writes that axis only).
+  // Moves (world and local position; per axis writes that axis only). Durations here and
+  // below are seconds of game time unless the tween is set to ignore the time scale.
   Tween Move(Transform& transform, const glm::vec3& end, float duration);
   Tween MoveX(Transform& transform, float end, float duration);
   Tween MoveY(Transform& transform, float end, float duration);
@@ -102,6 +103,9 @@ class TweenEngine {
   Tween LocalRotateQuaternion(Transform& transform, const glm::quat& end, float duration);
 
   // Punches and shakes (local position, scale, Euler angles); each ends where it began.
+  // A punch swings `vibrato` times after the push, each swing going `elasticity` (0..1) of the
+  // way back past the start; a shake makes `vibrato` jolts per second, each within `randomness`
+  // degrees of the reverse of the last.
   Tween PunchPosition(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
                       float elasticity = 1);
   Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,

@@ -17,6 +17,7 @@ namespace mg {
 /// Something with an alpha of its own (a canvas group).
 class IAlphaTarget {
  public:
+  /// The alpha in 0..1 a fade reads at its start and writes every step.
   virtual float GetAlpha() const = 0;
   virtual void SetAlpha(float alpha) = 0;
   /// The lifetime the tween follows (a component returns GetLifetime().Watch()).
@@ -29,6 +30,7 @@ class IAlphaTarget {
 /// Something with a colour, whose alpha is what fades change (an image, a text).
 class IColorTarget {
  public:
+  /// The colour (r, g, b, a in 0..1) a tween reads at its start and writes every step.
   virtual glm::vec4 GetColor() const = 0;
   virtual void SetColor(const glm::vec4& color) = 0;
   /// The lifetime the tween follows; a class implementing both interfaces overrides it once.

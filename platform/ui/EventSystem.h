@@ -25,12 +25,14 @@ class UiSystem;
 
 class EventSystem {
  public:
+  /// Routes for `ui`, which owns it and outlives it.
   explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
   /// Screen pixels a pressed pointer must travel before a drag begins.
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
   float DragThreshold() const { return dragThreshold_; }
 
+  /// Routes one raw event to the handlers (main thread, once per event, oldest first).
   void Process(const PointerEvent& event);
   /// Lifts every pointer without clicks.
   void CancelAll(double time);

@@ -60,11 +60,13 @@ class UiSystem : public IUiHitTester {
   /// Renderer layer of sorting order 0: above whatever the board draws.
   static constexpr int kDefaultBaseLayer = 1000;
 
+  /// The UI over `manager`'s canvases; the host makes one and hands it to the manager's services.
   explicit UiSystem(SceneManager& manager);
   ~UiSystem() override;
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
+  /// The manager whose objects carry the canvases.
   SceneManager& Manager() const { return manager_; }
 
   /// The screen (render target) size in pixels; canvases scale to it.
@@ -72,8 +74,10 @@ class UiSystem : public IUiHitTester {
   glm::vec2 ScreenSize() const { return screenSize_; }
   /// The safe area in screen pixels (top-left origin); unset is the whole screen.
   void SetSafeArea(const Rect& area) { safeArea_ = area; }
+  /// Back to the whole screen.
   void ClearSafeArea() { safeArea_.reset(); }
   Rect SafeArea() const { return safeArea_.value_or(Rect{0, 0, screenSize_.x, screenSize_.y}); }
+  /// The renderer layer sorting order 0 maps to; canvases draw at base + their order.
   void SetBaseLayer(int layer) { baseLayer_ = layer; }
   int BaseLayer() const { return baseLayer_; }
 
@@ -96,6 +100,7 @@ class UiSystem : public IUiHitTester {
   void ProcessPointerEvents(std::span<const PointerEvent> events);
   /// Ends every pointer held on the UI without clicks (focus lost, scene change).
   void CancelAllPointers(double time);
+  /// The pointer router, owned by this system.
   EventSystem& Events() { return *events_; }
 
   /// Lays out and draws every canvas through the renderer (inside its frame); the

@@ -17,6 +17,8 @@ enum class FillOrigin { Left, Right, Top, Bottom };
 
 class Image : public Graphic {
  public:
+  /// Plain settings, read when the image is drawn (a change shows in the next frame); lengths
+  /// are canvas units.
   ImageShape Shape() const { return shape_; }
   void SetShape(ImageShape shape) { shape_ = shape; }
   float CornerRadius() const { return cornerRadius_; }
@@ -32,6 +34,7 @@ class Image : public Graphic {
   bool FillCenter() const { return fillCenter_; }
   void SetFillCenter(bool value) { fillCenter_ = value; }
 
+  /// The partial fill (progress bars, cooldown rings): how, how much, from where and which way.
   FillMethod GetFillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod method) { fillMethod_ = method; }
   float FillAmount() const { return fillAmount_; }

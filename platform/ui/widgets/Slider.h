@@ -23,9 +23,11 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   float Value() const { return value_; }
   /// Clamped to [min, max] (and rounded with wholeNumbers).
   void SetValue(float value) { Set(value, true); }
+  /// As SetValue, without raising onValueChanged (for code that mirrors a model into it).
   void SetValueWithoutNotify(float value) { Set(value, false); }
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }
+  /// Changing the range or the rounding re-clamps the value, raising onValueChanged if it moved.
   void SetRange(float min, float max);
   bool WholeNumbers() const { return wholeNumbers_; }
   void SetWholeNumbers(bool value);
@@ -34,6 +36,7 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   void SetNormalizedValue(float value);
   Direction GetDirection() const { return direction_; }
   void SetDirection(Direction direction);
+  /// The rectangles that show the value; held by handle, so a destroyed one is simply not shown.
   void SetFillRect(RectTransform* fill);
   void SetHandleRect(RectTransform* handle);
 

@@ -14,6 +14,8 @@ namespace mg {
 /// over the board must not swallow the board's touches.
 class Text : public Graphic {
  public:
+  /// Plain settings, read when the text is laid out and drawn (so a change shows in the next
+  /// frame); sizes are canvas units, the line spacing a factor of the font's line height.
   Text() { SetRaycastTarget(false); }
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
