@@ -1,5 +1,8 @@
 #include "board/field/DefenderSpawnAnimator.h"
 
+#include "board/guns/GunFields.h"
+#include "platform/ui/UiFields.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -21,6 +24,16 @@ void DefenderSpawnAnimator::Animate(Transform* objectToShow, TweenEngine& tweens
     tweens.LocalMoveY(plate->transform(), 0, duration);
   }
   tweens.LocalMoveY(*objectToShow, objectToShow->LocalPosition().y + startMovePosition, duration);
+}
+
+void DefenderSpawnAnimator::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  gun_fields::Read(reader, "leftDoor", leftDoor);
+  gun_fields::Read(reader, "rightDoor", rightDoor);
+  gun_fields::Read(reader, "floor", floor);
+  reader.Read("duration", duration);
+  reader.Read("startMovePosition", startMovePosition);
+  reader.Finish();
 }
 
 }  // namespace mg

@@ -19,6 +19,10 @@ class DefenderSpawnAnimator : public Component {
 
   /// Plays the spawn on objectToShow (just seated on the slot); nothing for none.
   void Animate(Transform* objectToShow, TweenEngine& tweens);
+
+  /// Template type "DefenderSpawnAnimator"; fields: leftDoor, rightDoor, floor (object
+  /// paths), duration, startMovePosition.
+  void ReadFields(const nlohmann::json& fields) override;
 };
 
 }  // namespace mg

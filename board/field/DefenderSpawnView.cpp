@@ -4,7 +4,14 @@
 #include "board/defenders/DefenderView.h"
 #include "board/field/DefenderSpawnAnimator.h"
 #include "board/signals/GameSignals.h"
+#include "board/guns/GunFields.h"
+#include "platform/input/Gesture.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/physics/Physics.h"
+#include "platform/ui/UiFields.h"
+#include "platform/world/CameraComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenEngine.h"
@@ -12,10 +19,75 @@
 
 namespace mg {
 
+TweenEngine* DefenderSpawnView::Tweens() const { return Manager().FindService<TweenEngine>(); }
+
 void DefenderSpawnView::Start() {
   tapScaleVector = glm::vec3(1, 1, 1) * tapScaleValue;
   EnsureKeys();
   if (clearLevelSignal) clearLevelSignal->AddListener(*this, &DefenderSpawnView::ClearLevel);
+  if (GestureRecognizer* gestures = Manager().FindService<GestureRecognizer>()) {
+    const LifetimeWatch owner = GetLifetime().Watch();
+    gestures->Subscribe(GestureType::Tap, owner, [this](const Gesture& g) { OnTap(g); });
+    gestures->Subscribe(GestureType::TouchStart, owner, [this](const Gesture& g) { OnTouchStart(g); });
+    gestures->Subscribe(GestureType::TouchUp, owner, [this](const Gesture& g) { OnTouchEnd(g); });
+  }
+}
+
+bool DefenderSpawnView::HoldsLockedDefender() const {
+  const DefenderView* view = GetDefenderView();
+  return view != nullptr && view->Model() != nullptr && view->Model()->Locked;
+}
+
+bool DefenderSpawnView::IsGestureOverObject(const Gesture& gesture) const {
+  const DefenderPlaceholder* slot = simpleDefenderPlaceholder.Get();
+  CameraComponent* camera = CameraComponent::Main(Manager());
+  const Physics* physics = Manager().FindService<Physics>();
+  if (slot == nullptr || camera == nullptr || physics == nullptr) return false;
+  const Ray ray = camera->ScreenPointToRay(gesture.Position);
+  const std::optional<RaycastHit> hit = physics->Raycast(ray.origin, ray.direction);
+  return hit && (&hit->transform() == &slot->transform() || hit->transform().IsChildOf(slot->transform()));
+}
+
+void DefenderSpawnView::OnTap(const Gesture& gesture) {
+  if (!HoldsLockedDefender() || !IsGestureOverObject(gesture)) return;
+  GameObject* lock = lockImage.Get();
+  TweenEngine* tweens = Tweens();
+  if (lock == nullptr || tweens == nullptr) return;
+  Transform& t = lock->transform();
+  // A tap in the middle of the last one starts from rest again.
+  tweens->KillTweensOf(t);
+  ResetLockScale();
+  t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+  tweens->Scale(t, tapScaleVector, tapEffectDuration).SetEase(Ease::OutCubic).OnComplete([this] { ResetLockScale(); });
+  tweens->ShakeRotation(t, tapEffectDuration, rotationVector, 10, 90, true);
+}
+
+void DefenderSpawnView::OnTouchStart(const Gesture& gesture) {
+  if (HoldsLockedDefender() && IsGestureOverObject(gesture)) ShowLockInfo();
+}
+
+void DefenderSpawnView::OnTouchEnd(const Gesture&) { HideLockInfo(); }
+
+void DefenderSpawnView::ResetLockScale() {
+  if (GameObject* lock = lockImage.Get()) lock->transform().SetLocalScale({1, 1, 1});
+}
+
+void DefenderSpawnView::ReadFields(const nlohmann::json& fields) {
+  UiFields reader(fields, *this);
+  gun_fields::ReadComponent(reader, "simpleDefenderPlaceholder", simpleDefenderPlaceholder);
+  gun_fields::ReadComponent(reader, "simpleDefenderSpawnAnimator", simpleDefenderSpawnAnimator);
+  reader.Read("size", size);
+  gun_fields::ReadComponent(reader, "animator", animator);
+  reader.Read("keyFlyAnimationDuration", keyFlyAnimationDuration);
+  gun_fields::Read(reader, "upgradeArrow", upgradeArrow);
+  reader.Read("punchScale", punchScale);
+  gun_fields::Read(reader, "lockImage", lockImage);
+  reader.Read("tapEffectDuration", tapEffectDuration);
+  reader.Read("tapScaleValue", tapScaleValue);
+  gun_fields::Read(reader, "rotationVector", rotationVector);
+  reader.Read("disableDuration", disableDuration);
+  reader.Read("disableScaleValue", disableScaleValue);
+  reader.Finish();
 }
 
 void DefenderSpawnView::OnDestroy() {
@@ -23,13 +95,20 @@ void DefenderSpawnView::OnDestroy() {
 }
 
 void DefenderSpawnView::EnsureKeys() {
-  if (keys_ || !tweens) return;
+  TweenEngine* tweens = Tweens();
+  if (keys_ || tweens == nullptr) return;
   keys_ = std::make_unique<DefenderSpawnKeys>(*tweens);
   keys_->onUnlocked = [this] { OnUnlocked(); };
   keysChanged_ = keys_->PropertyChanged().Connect(*this, &DefenderSpawnView::OnKeysChanged);
 }
 
-void DefenderSpawnView::OnKeysChanged(const std::string& name) { PropertyChanged.Dispatch(name); }
+void DefenderSpawnView::OnKeysChanged(const std::string& name) {
+  // The lock on the board shows exactly while the key slots do.
+  if (name == "ShowLockedKeys" && keys_) {
+    if (GameObject* lock = lockImage.Get()) lock->SetActive(keys_->ShowLockedKeys());
+  }
+  PropertyChanged.Dispatch(name);
+}
 
 void DefenderSpawnView::SetSpawnCount(int value) {
   if (levels_.SpawnCount == value) return;
@@ -98,7 +177,8 @@ bool DefenderSpawnView::SetDefenderIfEmpty(DefenderPlaceholder& placeholder, Def
   }
   if (defenderLoadSignal) defenderLoadSignal->Dispatch(*DefenderToSpawn, Handle<DefenderPlaceholder>(&placeholder));
   DefenderView* view = placeholder.Defender();
-  if (spawnAnimator != nullptr && view != nullptr && tweens) spawnAnimator->Animate(&view->transform(), *tweens);
+  TweenEngine* tweens = Tweens();
+  if (spawnAnimator != nullptr && view != nullptr && tweens != nullptr) spawnAnimator->Animate(&view->transform(), *tweens);
   ResetKeys();
   return true;
 }
@@ -124,7 +204,8 @@ void DefenderSpawnView::OnUnlocked() {
   }
   if (DefenderToSpawn) DefenderToSpawn->Locked = false;
   GameObject* lock = lockImage.Get();
-  if (lock == nullptr || !tweens) {
+  TweenEngine* tweens = Tweens();
+  if (lock == nullptr || tweens == nullptr) {
     HideLock();
     return;
   }
@@ -140,7 +221,8 @@ void DefenderSpawnView::HideLock() {
 
 void DefenderSpawnView::AnimateUpgradeProgressArrow() {
   GameObject* arrow = upgradeArrow.Get();
-  if (arrow == nullptr || !tweens) return;
+  TweenEngine* tweens = Tweens();
+  if (arrow == nullptr || tweens == nullptr) return;
   arrow->transform().SetLocalScale({1, 1, 1});
   tweens->PunchScale(arrow->transform(), glm::vec3(1, 1, 1) * punchScale, 0.2f, 10, 1);
 }

@@ -10,6 +10,7 @@
 #include "board/field/DefenderSpawnKeys.h"
 #include "board/field/DefenderSpawnLevels.h"
 #include "board/defenders/DefenderModel.h"
+#include "board/signals/GameSignals.h"
 #include "platform/di/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -23,6 +24,7 @@ class DefenderLoadSignal;
 class DefenderPlaceholder;
 class DefenderSpawnAnimator;
 class DefenderView;
+struct Gesture;
 class Transform;
 class TweenEngine;
 
@@ -30,8 +32,7 @@ class DefenderSpawnView : public Component {
  public:
   Inject<DefenderLoadSignal> defenderLoadSignal;
   Inject<ClearLevelSignal> clearLevelSignal;
-  Inject<TweenEngine> tweens;
-  MG_INJECT(defenderLoadSignal, clearLevelSignal, tweens)
+  MG_INJECT(defenderLoadSignal, clearLevelSignal)
 
   /// Raised with a property's name when a bindable value changes (the key display's
   /// names included).
@@ -86,10 +87,27 @@ class DefenderSpawnView : public Component {
   DefenderSpawnKeys* Keys() { return keys_.get(); }
   const DefenderSpawnKeys* Keys() const { return keys_.get(); }
 
+  /// A tap on the spawn slot while its defender is locked shakes the lock.
+  void OnTap(const Gesture& gesture);
+  /// A touch on the locked spawn defender: the hit test alone.
+  void OnTouchStart(const Gesture& gesture);
+  void OnTouchEnd(const Gesture& gesture);
+  void ShowLockInfo() {}
+  void HideLockInfo() {}
+  /// Whether the first object under the gesture's point, seen from the main camera, is
+  /// the spawn slot (or a part of it).
+  bool IsGestureOverObject(const Gesture& gesture) const;
+  void ResetLockScale();
+  /// Whether the spawn slot holds a defender that is still locked.
+  bool HoldsLockedDefender() const;
+
+  void ReadFields(const nlohmann::json& fields) override;
+
   void Start() override;
   void OnDestroy() override;
 
  private:
+  TweenEngine* Tweens() const;
   bool ResetSpawn(bool unlocked, bool force);
   bool SetDefenderIfEmpty(DefenderPlaceholder& placeholder, DefenderSpawnAnimator* spawnAnimator);
   void ResetKeys();

@@ -36,7 +36,7 @@ struct SpawnViewFixture : ::testing::Test {
   SpawnViewFixture() {
     injector.Bind<DefenderLoadSignal>().ToValue(load);
     injector.Bind<ClearLevelSignal>().ToValue(clear);
-    injector.Bind<TweenEngine>().ToValue(tweens);
+    manager.ProvideService(tweens);
     injector.Inject(view);
     view.simpleDefenderPlaceholder = Handle<DefenderPlaceholder>(&slot);
     view.Start();

@@ -30,6 +30,10 @@ struct EnemyFieldFixture : ::testing::Test {
   Timers tweenTimers{tweenClock};
   TweenEngine tweens{tweenTimers, std::make_shared<RandomSource>(1)};
   ClearLevelSignal clear;
+  DefenderDraggingTargetSignal dragging;
+  DefenderEndDrag endDrag;
+  LastChanceDecisionSignal lastChance;
+  EnemyMoveEnd moveEnd;
   BlockDestroyed destroyed;
   FieldSettings settings;
   SceneManager manager;
@@ -46,9 +50,13 @@ struct EnemyFieldFixture : ::testing::Test {
     settings.Data.animationParameters.horizontalMovementDelay = 0.1f;
     settings.Data.animationParameters.dangerZoneIndex = 2;
     injector.Bind<ClearLevelSignal>().ToValue(clear);
+    injector.Bind<DefenderDraggingTargetSignal>().ToValue(dragging);
+    injector.Bind<DefenderEndDrag>().ToValue(endDrag);
+    injector.Bind<LastChanceDecisionSignal>().ToValue(lastChance);
+    injector.Bind<EnemyMoveEnd>().ToValue(moveEnd);
     injector.Bind<BlockDestroyed>().ToValue(destroyed);
     injector.Bind<FieldSettings>().ToValue(settings);
-    injector.Bind<TweenEngine>().ToValue(tweens);
+    manager.ProvideService(tweens);
     injector.Inject(field);
     field.Start();
     field.BuildLevel(settings.GetFieldByName("Default"));
