@@ -1,0 +1,9 @@
+#include "board/turn/BuildEnemyFieldCommand.h"
+
+#include "board/field/IEnemyField.h"
+
+namespace mg {
+
+void BuildEnemyFieldCommand::Execute() { EnemyField->LoadField(); }
+
+}  // namespace mg

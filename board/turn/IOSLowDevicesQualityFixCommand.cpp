@@ -1,0 +1,7 @@
+#include "board/turn/IOSLowDevicesQualityFixCommand.h"
+
+namespace mg {
+
+void IOSLowDevicesQualityFixCommand::Execute() {}
+
+}  // namespace mg

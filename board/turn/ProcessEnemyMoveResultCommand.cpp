@@ -1,0 +1,7 @@
+#include "board/turn/ProcessEnemyMoveResultCommand.h"
+
+namespace mg {
+
+void ProcessEnemyMoveResultCommand::Execute() {}
+
+}  // namespace mg
