@@ -1,7 +1,7 @@
 // A whole turn of a full board, headless on the stepped clock: 21 defenders on the defence
 // grid fire until every bullet has ended, every block steps one row down (the front row
-// comes through), and a wave spawns on the top row, so the next turn finds the field full
-// again. The turn's commands are bound as the game binds them, over the real enemy field
+// comes through and is cleared), and a wave spawns on the top row, so the next turn finds the
+// field full again. The turn's commands are bound as the game binds them, over the real enemy field
 // view, block factory, wave generation and defenders from their templates.
 //
 // BM_Turn: the CPU of the whole turn, every update of its animation waits included, with
@@ -10,9 +10,8 @@
 // turn running, the floor the turn's updates compare with.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -57,11 +56,8 @@ namespace {
 
 using namespace mg;
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+// CPU time of the process; the turn runs on this thread while the one worker is idle.
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 // What the running mode and the services would be.
 class TurnEnemyField : public IEnemyField {
@@ -286,7 +282,7 @@ class FullTurnBoard {
   }
 
   /// One whole turn; the updates it took.
-  int Turn() {
+  int Turn(benchmark::State* state = nullptr) {
     ended = false;
     int updates = 0;
     injector.Get<FireStartSignal>()->Dispatch();
@@ -294,18 +290,46 @@ class FullTurnBoard {
       Update();
       ++updates;
     }
+    // What came through leaves, as the last chance clears it, so every turn finds the same board.
+    const IEnemyField::BlockList listed = fieldView.Blocks();
+    for (const auto& handle : listed)
+      if (BlockBaseView* block = handle.Get(); block != nullptr && block->CellPosition.y < 0) {
+        fieldView.RemoveBlock(handle);
+        Destroy(&block->gameObject());
+      }
     EnemySpawnInstructions instructions;
     instructions.fieldModel = &fieldView.Model();
     instructions.wave = ++wave;
     Timed([&] { injector.Get<EnemySpawnSignal>()->Dispatch(instructions); });
+    // The early waves are sparse; the rest of the top row is filled the same way, untimed,
+    // so that every turn is one of a full board.
+    if (state != nullptr) state->PauseTiming();
+    TopUp();
+    if (state != nullptr) state->ResumeTiming();
     return updates;
+  }
+
+  /// Blocks on the empty cells of the top row, dropped in as a wave is.
+  void TopUp() {
+    const int top = layout.EnemyRows() - 1;
+    IEnemyField::BlockList row(std::size_t(layout.Width()));
+    for (const auto& handle : fieldView.Blocks())
+      if (const BlockBaseView* block = handle.Get(); block != nullptr && block->CellPosition.y == top)
+        row[std::size_t(block->CellPosition.x)] = handle;
+    IEnemyField::BlockList added(row.size());
+    for (int column = 0; column < layout.Width(); ++column)
+      if (!row[std::size_t(column)].Valid()) {
+        const std::int64_t hp = 100000 + 1000 * column;
+        added[std::size_t(column)] = factory.LoadBlock(hp, hp, {column, top});
+      }
+    fieldView.SpawnEnemies(added);
   }
 
   template <typename F>
   void Timed(F&& work) {
-    const double start = ThreadSeconds();
+    const double start = CpuSeconds();
     work();
-    dispatchSeconds += ThreadSeconds() - start;
+    dispatchSeconds += CpuSeconds() - start;
   }
 
   TestClock clock;
@@ -340,8 +364,8 @@ class FullTurnBoard {
   double started = 0;
 
  private:
-  void Begin() { started = ThreadSeconds(); }
-  void End() { dispatchSeconds += ThreadSeconds() - started; }
+  void Begin() { started = CpuSeconds(); }
+  void End() { dispatchSeconds += CpuSeconds() - started; }
   void OnMoveEnd(const EnemyMoveEndModel&) { ended = true; }
 };
 
@@ -351,7 +375,7 @@ void BM_Turn(benchmark::State& state) {
   board.dispatchSeconds = 0;
   int64_t updates = 0, turns = 0;
   for (auto _ : state) {
-    updates += board.Turn();
+    updates += board.Turn(&state);
     ++turns;
   }
   state.counters["updates"] = double(updates) / double(turns);

@@ -13,8 +13,8 @@
 namespace mg {
 
 void Transform::Changed() {
-  if (worldStale_) return;
-  worldStale_ = true;
+  if (worldStale_ && rotationStale_) return;
+  worldStale_ = rotationStale_ = true;
   for (const auto& child : owner_->children_) child->transform_.Changed();
 }
 
@@ -59,8 +59,12 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+  if (rotationStale_) {
+    const Transform* parent = Parent();
+    worldRotation_ = parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

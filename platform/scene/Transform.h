@@ -1,7 +1,8 @@
 #pragma once
 // The placement of an object: local position, rotation and scale relative to its
 // parent, the world placement derived from the parent chain, and the hierarchy. The
-// world matrix is kept until this transform, an ancestor or the parent link changes.
+// world matrix and rotation are kept until this transform, an ancestor or the parent link
+// changes.
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -102,7 +103,8 @@ class Transform {
  private:
   friend class GameObject;
   explicit Transform(GameObject& owner) : owner_(&owner) {}
-  /// Forgets the kept world matrix here and below (a stale one above stays stale below).
+  /// Forgets the kept world matrix and rotation here and below (what is stale above is
+  /// stale below).
   void Changed();
 
   GameObject* owner_;
@@ -110,7 +112,9 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldStale_ = true;
+  mutable bool rotationStale_ = true;
 };
 
 }  // namespace mg

@@ -93,7 +93,7 @@ TEST_F(Transforms, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
   EXPECT_THROW(parent.transform().SetParent(&kept.transform()), std::invalid_argument);
 }
 
-// The world matrix is kept between reads: every change above or at an object, and every
+// The world matrix and rotation are kept between reads: every change above or at an object, and every
 // move to another parent, must show in the next read (against the chain computed afresh).
 TEST_F(Transforms, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
   GameObject& top = manager.CreateGameObject("Top");
@@ -106,6 +106,9 @@ TEST_F(Transforms, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
   // The chain computed afresh, in the same order, so a kept matrix must match it to the bit.
   std::function<glm::mat4(const Transform&)> afresh = [&](const Transform& t) {
     return t.Parent() != nullptr ? afresh(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+  };
+  std::function<glm::quat(const Transform&)> rotationAfresh = [&](const Transform& t) {
+    return t.Parent() != nullptr ? glm::normalize(rotationAfresh(*t.Parent()) * t.LocalRotation()) : t.LocalRotation();
   };
   struct Case {
     const char* what;
@@ -129,10 +132,13 @@ TEST_F(Transforms, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
     SCOPED_TRACE(c.what);
     (void)leaf.transform().LocalToWorldMatrix();  // kept from here
     (void)middle.transform().Position();
+    (void)leaf.transform().Rotation();
     c.change();
     EXPECT_EQ(leaf.transform().LocalToWorldMatrix(), afresh(leaf.transform()));
     EXPECT_EQ(middle.transform().LocalToWorldMatrix(), afresh(middle.transform()));
     ExpectNear(leaf.transform().Position(), glm::vec3(afresh(leaf.transform())[3]));
+    EXPECT_EQ(leaf.transform().Rotation(), rotationAfresh(leaf.transform()));
+    EXPECT_EQ(middle.transform().Rotation(), rotationAfresh(middle.transform()));
   }
 }
 
