@@ -132,6 +132,10 @@ class TurnBoard {
     injector.Bind<IGameModifiersProvider>().ToValue(modifiers);
     injector.Bind<EnemyFactory>().ToValue(factory);
     BindTurnSignals(injector);
+    // The field view also hears the drag and the last chance.
+    injector.Bind<DefenderDraggingTargetSignal>().ToSingle();
+    injector.Bind<DefenderEndDrag>().ToSingle();
+    injector.Bind<LastChanceDecisionSignal>().ToSingle();
     injector.Inject(factory);
     freeze.field = &enemies;
     bossFight.field = &enemies;
