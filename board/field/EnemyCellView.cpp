@@ -126,10 +126,12 @@ void EnemyCellView::SetBossWaypointParameters(BossMoveDirection lastMove, BossMo
   const BossWaypointMarker look = BossWaypointMarker::For(lastMove, currentMove);
   wayPointMatBlock.SetTexture(kBaseMap, look.turn ? turnTexture : dotTexture);
   Transform& t = renderer->transform();
-  // The marker lies flat on the cell: its forward axis is the board's up.
-  if (look.rotation) t.SetLocalEulerAngles({0, *look.rotation, 0});
-  if (look.scale) t.SetLocalScale(glm::vec3(look.scale->x * std::abs(t.LocalScale().x), t.LocalScale().y,
-                                            std::abs(t.LocalScale().z)));
+  // The marker lies flat on the cell, so it turns about the board's up; the table's angles
+  // count counter-clockwise as the player looks down on the board, a turn about +y clockwise.
+  if (look.rotation) t.SetLocalEulerAngles({0, -*look.rotation, 0});
+  // Only the mirror across the way is the table's; the template's size and its flip along
+  // the way (which makes the turn image read as coming down the board) stay.
+  if (look.scale) t.SetLocalScale({look.scale->x * std::abs(t.LocalScale().x), t.LocalScale().y, t.LocalScale().z});
   renderer->SetPropertyBlock(wayPointMatBlock);
 }
 

@@ -8,6 +8,7 @@
 #include "board/field/DefenseFieldView.h"
 #include "board/field/EnemyCellView.h"
 #include "board/field/EnemyFieldView.h"
+#include "board/field/LockedKeysView.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mg {
@@ -21,6 +22,7 @@ void RegisterFieldComponents() {
   ComponentRegistry::Register<DefenseFieldView>("DefenseFieldView");
   ComponentRegistry::Register<DefenderSpawnView>("DefenderSpawnView");
   ComponentRegistry::Register<DefenderSpawnAnimator>("DefenderSpawnAnimator");
+  ComponentRegistry::Register<LockedKeysView>("LockedKeysView");
 }
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "board/blocks/BlockView.h"
@@ -25,8 +26,15 @@ void EnemySpawnCommand::Execute() {
   const int topRow = layout.EnemyRows() - 1;
   IEnemyField::BlockList blocks(std::size_t(std::max(0, width)));
 
-  std::vector<Attacker> attackers = AttackerSpawnerFactory->GetSpawnerForTurnNumber(instructions.wave, instructions.SpawnSequence)
-                                        ->SpawnAttackersForTurnNumber(instructions.wave);
+  std::vector<Attacker> attackers;
+  try {
+    attackers = AttackerSpawnerFactory->GetSpawnerForTurnNumber(instructions.wave, instructions.SpawnSequence)
+                    ->SpawnAttackersForTurnNumber(instructions.wave);
+  } catch (const std::exception& error) {
+    // A wave configuration that names what it lacks must not end the run: this turn brings
+    // no wave, and the player keeps the move.
+    LogErrorF("No wave for turn {}: {}", instructions.wave, error.what());
+  }
   if (width <= 0) {
     if (!attackers.empty()) LogWarning("error in random blocks positioning");
     LogWarning("error in currency blocks positioning");

@@ -10,13 +10,13 @@ namespace mg {
 TurnMovers::TurnMovers(const IClock& clock, const FieldModel& layout, const EnemyFieldAnimationParameters& animation,
                        int gapRow)
     : clock_(clock), rowSpace_(layout.Space().y), gapSpace_(layout.DefenceEnemySpace()), gapRow_(gapRow),
-      animation_(animation) {}
+      lineDelay_(animation.lineMovementDelay), columnDelay_(animation.horizontalMovementDelay),
+      duration_(animation.moveDuration) {}
 
 MoveBlockParameters TurnMovers::Parameters(const BlockBaseView& block, int minRow) const {
   MoveBlockParameters p;
-  p.delay = -(animation_.lineMovementDelay * float(block.CellPosition.y - minRow) +
-              animation_.horizontalMovementDelay * float(block.CellPosition.x));
-  p.duration = animation_.moveDuration;
+  p.delay = -(lineDelay_ * float(block.CellPosition.y - minRow) + columnDelay_ * float(block.CellPosition.x));
+  p.duration = duration_;
   p.MoveFunction = [rowSpace = rowSpace_, gapSpace = gapSpace_, gapRow = gapRow_](BlockBaseView& moved, float e,
                                                                                    glm::vec3 direction) {
     if (moved.CellPosition.y < gapRow) {

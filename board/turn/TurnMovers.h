@@ -66,7 +66,9 @@ class TurnMovers {
   float rowSpace_;
   float gapSpace_;
   int gapRow_;
-  EnemyFieldAnimationParameters animation_;
+  float lineDelay_;
+  float columnDelay_;
+  float duration_;
   std::vector<Entry> entries_;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // A board for whole turns, headless on the test clock at a chosen number of updates a
-// second: the enemy field, the block factory and real defenders from their templates, the
-// turn's commands bound as the game binds them, and stand-ins for what the game modes and
-// the services would be. A level is built from a snapshot of defenders and blocks; the
-// tests then dispatch the turn's signals as the running mode would.
+// second: the field facade over the packaged "GameField" board, the block factory and real
+// defenders from their templates, the turn's commands bound as the game binds them, and
+// stand-ins for what the game modes and the services would be. A level is built from a
+// snapshot of defenders and blocks as a saved run is; the tests then dispatch the turn's
+// signals as the running mode would.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,63 +20,27 @@
 #include "board/blocks/CurrencyBlockView.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/blocks/KeyBlockView.h"
-#include "board/blocks/WallHitObjectView.h"
+#include "board/defenders/DefenderAnimationSettings.h"
+#include "board/defenders/DefenderPlaceholder.h"
 #include "board/defenders/DefenderView.h"
+#include "board/defenders/DefenderViewConfig.h"
 #include "board/field/EnemyFieldView.h"
+#include "board/field/FieldComponents.h"
+#include "board/field/FieldLogicComponent.h"
 #include "board/field/FieldSettings.h"
+#include "board/field/SerializedGameField.h"
 #include "board/guns/GunBaseView.h"
 #include "board/sounds/TrellgardSounds.h"
+#include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/IScoreManager.h"
+#include "core/contracts/ITutorialManager.h"
 #include "core/sounds/ISounds.h"
-#include "platform/scene/physics/BoxCollider.h"
 #include "tests/board/BoardHostFixture.h"
-#include "tests/board/FakeSpawnSlot.h"
+#include "tests/board/ScriptedBoardRandom.h"
 #include "tests/board/blocks/BlockTestSupport.h"
 #include "tests/board/turn/TurnFakes.h"
 
 namespace mg::test {
-
-/// The enemy side over the real enemy field view.
-class ViewEnemyField : public IEnemyField {
- public:
-  explicit ViewEnemyField(EnemyFieldView& view) : view_(view) {}
-  BlockList* Enemies() override { return &view_.Blocks(); }
-  const FieldModel& GetFieldModel() const override { return view_.Model(); }
-  void SetDangerZone(const std::vector<bool>& values) override { view_.SetDangerZone(values); }
-  void BuildLevel(const FieldModel& fieldModel) override { view_.BuildLevel(fieldModel); }
-  void LoadField() override {}
-  void LoadEnemies(const SerializedGameField&) override {}
-  void DestroyBottomLine() override {}
-  void HalveHitPoints(bool) override {}
-  void SpawnEnemies(const BlockList& blocks) override { view_.SpawnEnemies(blocks); }
-  void BuildBossWay(const std::vector<glm::ivec2>&, const std::vector<BossMoveDirection>&) override {}
-  void DestroyBossWay() override {}
-  void SetStyle(const LevelStyle&) override {}
-  void SpawnGemsReward(const BlockList& blocks, glm::vec3 start) override { view_.SpawnGemsReward(blocks, start); }
-  int AddOnBuildField(std::function<void()>) override { return 0; }
-  void RemoveOnBuildField(int) override {}
-  void SetIdleAnimation(bool) override {}
-
- private:
-  EnemyFieldView& view_;
-};
-
-/// The defender grid: the defenders placed, in slot order.
-class ListedDefenceField : public IDefenceField {
- public:
-  std::vector<Handle<DefenderView>> defenders;
-  std::vector<DefenderPlaceholder*> GetAllPlaceholders() const override { return {}; }
-  std::vector<DefenderView*> GetAllDefenders() const override {
-    std::vector<DefenderView*> live;
-    for (const auto& handle : defenders) {
-      if (DefenderView* view = handle.Get()) live.push_back(view);
-    }
-    return live;
-  }
-  glm::vec3 GetPlaceholderPosition(int) const override { return {}; }
-  void LevelCompleteAnimation() override {}
-  void FillStartDefenders(const std::vector<DefenderModel>&) override {}
-};
 
 class ScoreRecord : public IScoreManager {
  public:
@@ -100,101 +66,143 @@ class QuietSounds final : public ISounds {
   int played = 0;
 };
 
+class OpenTutorial : public ITutorialManager, public ITutorialProgress {
+ public:
+  bool passed = true;
+  bool HasTutorialPassed() const override { return passed; }
+  bool ValidateMove(Handle<DefenderPlaceholder>, Handle<DefenderPlaceholder>) const override { return true; }
+};
+
 class TurnBoard {
  public:
-  explicit TurnBoard(int updatesPerSecond) : board(updatesPerSecond) {
+  /// settingsDir: where the settings assets are read from; the packaged ones when empty.
+  explicit TurnBoard(int updatesPerSecond, const std::string& settingsDir = {}) : board(updatesPerSecond) {
     RegisterBlockComponents();
-    SceneManager& scenes = board.host.Scenes();
-    settings.LoadPackaged();
-    colors.LoadPackaged();
+    RegisterFieldComponents();
+    if (settingsDir.empty()) {
+      settings.LoadPackaged();
+      colors.LoadPackaged();
+    } else {
+      settings.Load(settingsDir);
+      colors.Load(settingsDir);
+    }
+    animationSettings.LoadPackaged();
     layout = settings.GetFieldByName("Default");
+    SceneManager& scenes = board.host.Scenes();
     scenes.CreateGameObject("Sounds").AddComponent<TrellgardSoundView>();
 
     injector.Bind<SceneManager>().ToValue(scenes);
+    injector.Bind<Injector>().ToValue(injector);
     injector.Bind<IClock>().ToValue(board.clock);
     injector.Bind<ICoroutineProvider>().ToValue(coroutines);
     injector.Bind<TweenEngine>().ToValue(board.host.Tweens());
     injector.Bind<FieldSettings>().ToValue(settings);
+    injector.Bind<DefenderAnimationSettings>().ToValue(animationSettings);
     injector.Bind<ColorSettings>().ToValue(colors);
     injector.Bind<IRewarder>().ToValue(rewarder);
     injector.Bind<IStarsMultiplier>().ToValue(stars);
-    injector.Bind<IDefenderSpawnProvider>().ToValue(slot);
-    injector.Bind<ClearLevelSignal>().ToSingle();
-    injector.Bind<BlockDestroyed>().ToSingle();
+    injector.Bind<ITutorialManager>().ToValue(tutorial);
+    for (auto bindSignal : {&TurnBoard::Single<DefenderLoadSignal>, &TurnBoard::Single<MakeSaveAfterAbilityUsed>,
+                            &TurnBoard::Single<ClearLevelSignal>, &TurnBoard::Single<DefenderTap>,
+                            &TurnBoard::Single<DefenderTapEnd>, &TurnBoard::Single<DefenderEndDrag>,
+                            &TurnBoard::Single<DefenderDraggingTargetSignal>,
+                            &TurnBoard::Single<LastChanceDecisionSignal>, &TurnBoard::Single<BlockDestroyed>}) {
+      (this->*bindSignal)();
+    }
+    BindTurnSignals(injector);
     injector.Bind<ISounds>().ToValue(sounds);
     injector.Bind<TrellgardSounds>().ToSingle();
     injector.Bind<IScoreManager>().ToValue(score);
-    injector.Bind<IDefenceField>().ToValue(defence);
-    injector.Bind<IEnemyField>().ToValue(enemies);
+    injector.Bind<IEnemyField>().ToValue(field);
+    injector.Bind<IDefenceField>().ToValue(field);
+    injector.Bind<IDefenderSpawnProvider>().ToValue(field);
     injector.Bind<IFreezeAbility>().ToValue(freeze);
     injector.Bind<IBossMoveProvider>().ToValue(bossFight);
     injector.Bind<IBossFightProvider>().ToValue(bossFight);
     injector.Bind<IGameModifiersProvider>().ToValue(modifiers);
-    injector.Bind<EnemyFactory>().ToValue(factory);
-    BindTurnSignals(injector);
-    // The field view also hears the drag and the last chance.
-    injector.Bind<DefenderDraggingTargetSignal>().ToSingle();
-    injector.Bind<DefenderEndDrag>().ToSingle();
-    injector.Bind<LastChanceDecisionSignal>().ToSingle();
     injector.Inject(factory);
-    freeze.field = &enemies;
-    bossFight.field = &enemies;
-
-    GameObject& wall = scenes.CreateGameObject("Wall", &fieldView.transform());
-    wall.AddComponent<BoxCollider>().size = {30, 3, 0.4f};
-    wall.AddComponent<WallHitObjectView>();
-    fieldView.wall = Handle<GameObject>(wall);
-    injector.Inject(fieldView);
-    fieldView.Start();
-    fieldView.BuildLevel(layout);
+    injector.Bind<EnemyFactory>().ToValue(factory);
+    injector.Bind<AttackersSpawnerFactory>().ToValue(spawners);
+    spawners.TutorialManager = &tutorial;
+    // The tutorial's scripted waves come first; a small configuration stands behind them.
+    spawnerCfg.BossesCfg.Boss = {BossConfig{false, 10, 10, {{1, 1.0f}}, {100, 0, 0}, "b"}};
+    spawnerCfg.BossesCfg.MegaBoss = {MegaBossConfig{false, 20, 20, 8, {}, {1, 1, 1}, "m"}};
+    spawnerCfg.PatternSwitchCfg.Sequences.push_back(
+        PatternSwitchConfig{SpawnerSequence::EndlessMode, {{100, "Single"}}, "b", "m"});
+    injector.Inject(field);
+    freeze.field = &field;
+    bossFight.field = &field;
 
     BindTurnCommands(binder);
+    injector.Get<DefenderLoadSignal>()->AddListener(listening, *this, &TurnBoard::Seat);
     injector.Get<BlockDestroyed>()->AddListener(listening, *this, &TurnBoard::OnBlockDestroyed);
     injector.Get<EnemyMoveStart>()->AddListener(listening, *this, &TurnBoard::OnMoveStart);
     injector.Get<EnemiesComeSignal>()->AddListener(listening, *this, &TurnBoard::OnCome);
     injector.Get<EnemyMoveEnd>()->AddListener(listening, *this, &TurnBoard::OnMoveEnd);
+
+    field.BuildLevel(layout);
+    board.Frame();
   }
   ~TurnBoard() { board.host.DestroyScenes(); }
 
-  // The snapshot.
-  /// A defender of that family standing on a grid slot, with its gun's damage and shots.
-  DefenderView& Defender(DefenderModel::DefenderType type, int column, int row, std::int64_t damage, int shots) {
-    const std::string path = "Defenders/" + std::string(DefenderTypeName(type)) + "/Defender_1";
-    GameObject& object = board.host.Scenes().Instantiate(path);
-    object.transform().SetPosition(layout.GetDefenderCellPositions()[std::size_t(column)][std::size_t(row)]);
-    DefenderView& view = *object.GetComponent<DefenderView>();
-    view.InitModel(DefenderModel(type, 1, false), false);
-    view.guns.front()->SetDamage(damage, shots);
-    defence.defenders.emplace_back(&view);
-    return view;
+  // The snapshot, loaded by Load().
+  /// A defender of that family on the front slot of a column, with its gun's damage and
+  /// shots (negative shots: the template's).
+  void Defender(DefenderModel::DefenderType type, int column, std::int64_t damage, int shots) {
+    DefenderModel model(type, 1, false);
+    model.StartPosition = column + layout.Width() * (layout.DefenseRows() - 1);
+    snapshot.Defs.push_back(model);
+    guns.push_back({model.StartPosition, damage, shots});
   }
-  /// A block on its cell, as a saved field places it.
-  template <typename T>
-  T& Place(Handle<T> made, glm::ivec2 cell) {
-    T& block = *made;
-    Transform& t = block.transform();
-    t.SetParent(&fieldView.transform(), false);
-    t.SetLocalPosition(fieldView.CellLocalPosition(cell) + glm::vec3(0, 0.5f, 0));
-    block.CellPosition = cell;
-    block.SetStartCellPosition();
-    fieldView.AddBlocks({Handle<BlockBaseView>(&block)});
-    return block;
+  void Block(glm::ivec2 cell, std::int64_t hp) { snapshot.Atts.push_back({cell.x, cell.y, hp, hp}); }
+  void Gem(glm::ivec2 cell) { snapshot.Stars.push_back({cell.x, cell.y}); }
+  void Key(glm::ivec2 cell) { snapshot.Keys.push_back({cell.x, cell.y}); }
+  void MegaBoss(glm::ivec2 cell, std::int64_t hp) { snapshot.MegaBosses.push_back({cell.x, cell.y, hp, hp}); }
+  /// Builds the snapshot's defenders and blocks on the board, as a resumed run does.
+  void Load() {
+    field.FillStartDefenders(snapshot.Defs);
+    field.LoadEnemies(snapshot);
+    for (const GunValues& values : guns) {
+      DefenderView* view = field.GetAllPlaceholders().at(std::size_t(values.slot))->Defender();
+      ASSERT_NE(view, nullptr) << "no defender on slot " << values.slot;
+      GunBaseView& gun = *view->guns.front();
+      gun.SetDamage(values.damage, values.shots < 0 ? gun.ShotsCount() : values.shots);
+    }
+    board.Frame();
   }
-  BlockView& Block(glm::ivec2 cell, std::int64_t hp) { return Place(factory.LoadBlock(hp, hp, cell), cell); }
-  CurrencyBlockView& Gem(glm::ivec2 cell) { return Place(factory.LoadCurrencyBlock(1, cell), cell); }
-  KeyBlockView& Key(glm::ivec2 cell) { return Place(factory.LoadKeyBlock(cell), cell); }
-  BlockView& MegaBoss(glm::ivec2 cell, std::int64_t hp) { return Place(factory.LoadMegaBoss(hp, hp, cell), cell); }
+
+  /// The listed block on that cell.
+  template <typename T = BlockView>
+  T& At(glm::ivec2 cell) {
+    for (const auto& handle : *field.Enemies()) {
+      if (handle.Valid() && handle->CellPosition == cell) {
+        if (T* block = dynamic_cast<T*>(handle.Get())) return *block;
+      }
+    }
+    throw std::logic_error(fmt::format("no such block on {},{}", cell.x, cell.y));
+  }
+  DefenderView& DefenderOn(int column) {
+    return *field.GetAllPlaceholders().at(std::size_t(column + layout.Width() * (layout.DefenseRows() - 1)))->Defender();
+  }
+  EnemyFieldView& Enemies() { return *field.EnemyField(); }
 
   // The turn, as the running mode passes it on.
   void Fire() { injector.Get<FireStartSignal>()->Dispatch(); }
   void Rewind() { injector.Get<MakeRewindSignal>()->Dispatch(); }
+  /// The wave of that turn comes in (the tutorial's scripted waves until it is passed).
+  void Spawn(int wave) {
+    EnemySpawnInstructions instructions;
+    instructions.fieldModel = &field.GetFieldModel();
+    instructions.wave = wave;
+    injector.Get<EnemySpawnSignal>()->Dispatch(instructions);
+  }
 
   /// One update; then every listed block must be alive: a destroyed block leaves the list at
   /// once, in the update it was destroyed.
   void Update() {
     board.Frame();
     ++updates;
-    for (const auto& handle : fieldView.Blocks()) {
+    for (const auto& handle : *field.Enemies()) {
       const BlockBaseView* block = handle.Get();
       ASSERT_NE(block, nullptr) << "a gone block is still listed after update " << updates;
       ASSERT_FALSE(block->WasDestroyed()) << "a destroyed block is still listed after update " << updates;
@@ -211,10 +219,22 @@ class TurnBoard {
     return false;
   }
   /// Where a block stands on the board, relative to its cell's resting place.
-  glm::vec3 OffCell(const BlockBaseView& block) const {
-    return block.transform().LocalPosition() - (fieldView.CellLocalPosition(block.CellPosition) + glm::vec3(0, 0.5f, 0));
+  glm::vec3 OffCell(const BlockBaseView& block) {
+    return block.transform().LocalPosition() - (Enemies().CellLocalPosition(block.CellPosition) + glm::vec3(0, 0.5f, 0));
   }
 
+  /// What the defender load command does: a defender of the record's level in the slot.
+  void Seat(const DefenderModel& record, const Handle<DefenderPlaceholder>& placeholder) {
+    if (!placeholder) return;
+    const SingleDefenderModel& row = config.GetLevelRow(record.Level);
+    GameObject& made = board.host.Scenes().Instantiate("Defenders/" + std::string(DefenderTypeName(record.Type)) +
+                                                       "/Defender_" + std::to_string(row.Prefab));
+    DefenderView& view = *made.GetComponent<DefenderView>();
+    DefenderModel model = record;
+    model.SetConfigModel(row);
+    view.InitModel(model, false);
+    placeholder->SetDefender(&view);
+  }
   void OnBlockDestroyed(const Handle<BlockBaseView>& block) {
     events.push_back(fmt::format("destroyed {},{}", block->CellPosition.x, block->CellPosition.y));
   }
@@ -228,30 +248,47 @@ class TurnBoard {
     ends.push_back(m);
   }
 
-  BoardHostFixture board;
+  // What the game's container keeps outlives the board's scene objects.
   FieldSettings settings;
+  DefenderAnimationSettings animationSettings;
   ColorSettings colors;
+  DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
   FieldModel layout;
-  Injector injector;
-  StepCoroutines coroutines{board.host.Routines()};
   RecordingRewarder rewarder;
   SwitchableStarsMultiplier stars;
-  FakeSpawnSlot slot;
+  OpenTutorial tutorial;
   QuietSounds sounds;
   ScoreRecord score;
-  ListedDefenceField defence;
-  EnemyFieldView& fieldView = board.host.Scenes().CreateGameObject("EnemyField").AddComponent<EnemyFieldView>();
-  ViewEnemyField enemies{fieldView};
   FakeFreeze freeze;
   FakeBossFight bossFight;
   FakeModifiers modifiers;
+  AttackersSpawnerConfig spawnerCfg;
+  ScriptedBoardRandom random;
+  AttackersSpawnerFactory spawners{spawnerCfg, config, random};
+  BoardHostFixture board;
+  StepCoroutines coroutines{board.host.Routines()};
+  Injector injector;
   EnemyFactory factory;
+  FieldLogicComponent field;
   CommandBinder binder{injector};
   Lifetime listening;
+  SerializedGameField snapshot;
+  struct GunValues {
+    int slot;
+    std::int64_t damage;
+    int shots;
+  };
+  std::vector<GunValues> guns;
   std::vector<std::string> events;
   std::vector<EnemyMoveEndModel> ends;
   int updates = 0;
   int moveStartedAt = -1;
+
+ private:
+  template <typename S>
+  void Single() {
+    injector.Bind<S>().ToSingle();
+  }
 };
 
 }  // namespace mg::test

@@ -159,5 +159,16 @@ TEST_F(WaveSpawn, AttackersOffANarrowLayoutAreLeftOutWithAWarning) {
   }
 }
 
+TEST_F(WaveSpawn, AWaveConfigurationLackingTheRunsSequenceBringsNoWaveAndIsLogged) {
+  tutorial.passed = true;
+  spawnerCfg.PatternSwitchCfg.Sequences.clear();
+  LogCapture capture;
+  Spawn(12, &field.model);
+  EXPECT_EQ(capture.CountAt(LogLevel::Error), 1);
+  EXPECT_TRUE(capture.Contains("No wave for turn 12"));
+  EXPECT_EQ(field.spawned.size(), 7u) << "the field still hears of the (empty) wave";
+  EXPECT_TRUE(field.blocks.empty());
+}
+
 }  // namespace
 }  // namespace mg::test
