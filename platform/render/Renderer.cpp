@@ -398,14 +398,29 @@ void Renderer::DrawGeometry(std::span<const Vertex> vertices, std::span<const in
   DrawCommand& cmd = Geometry(image);
   int base = int(cmd.vertexCount);
   float opacity = opacities_.back();
-  for (const Vertex& v : vertices) {
-    Color32 c = v.color;
-    c.a = uint8_t(std::lround(c.a * opacity));
-    AddVertex(cmd, v.position, c, v.uv);
+  if (opacity == 1 && transforms_.size() == 1) {
+    // Nothing to fade or move (a world mesh's kept screen geometry): copied in one go.
+    list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
+    cmd.vertexCount += uint32_t(vertices.size());
+  } else {
+    for (const Vertex& v : vertices) {
+      Color32 c = v.color;
+      c.a = uint8_t(std::lround(c.a * opacity));
+      AddVertex(cmd, v.position, c, v.uv);
+    }
+  }
+  const int n = int(vertices.size());
+  const size_t whole = indices.size() - indices.size() % 3;
+  const bool valid = std::all_of(indices.begin(), indices.begin() + ptrdiff_t(whole), [n](int i) { return i >= 0 && i < n; });
+  if (valid) {
+    const size_t first = list_.indices.size();
+    list_.indices.resize(first + whole);
+    for (size_t i = 0; i < whole; ++i) list_.indices[first + i] = base + indices[i];
+    cmd.indexCount += uint32_t(whole);
+    return;
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
-    int n = int(vertices.size());
     if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;  // a bad index is not drawn
     AddTriangle(cmd, base + i0, base + i1, base + i2);
   }

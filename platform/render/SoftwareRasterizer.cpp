@@ -50,6 +50,16 @@ inline void BlendSpan(uint32_t* begin, uint32_t* end, Color32 c) {
   }
 }
 
+inline void FlatSpan(uint32_t* begin, uint32_t* end, Color32 c, BlendMode mode) {
+  if (mode == BlendMode::None || (mode == BlendMode::Alpha && c.a == 255)) {
+    std::fill(begin, end, Pack(c.a, c.r, c.g, c.b));
+  } else if (mode == BlendMode::Alpha) {
+    BlendSpan(begin, end, c);
+  } else {
+    for (uint32_t* p = begin; p != end; ++p) BlendPixel(*p, c.a, c.r, c.g, c.b, mode);
+  }
+}
+
 // An edge walked from its top end. Shared edges always come top first, so neighbouring
 // triangles compute the same crossing to the last bit.
 struct Edge {
@@ -65,9 +75,52 @@ inline bool Above(const Vertex& p, const Vertex& q) {
   return p.position.y < q.position.y || (p.position.y == q.position.y && p.position.x < q.position.x);
 }
 
+// Twice the signed area of a triangle, its points taken top, middle, bottom, as the fill tests it.
+inline float SortedArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const Vertex* v[3] = {&a, &b, &c};
+  if (Above(*v[1], *v[0])) std::swap(v[0], v[1]);
+  if (Above(*v[2], *v[1])) std::swap(v[1], v[2]);
+  if (Above(*v[1], *v[0])) std::swap(v[0], v[1]);
+  const glm::vec2 p0 = v[0]->position, p1 = v[1]->position, p2 = v[2]->position;
+  return (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+}
+
 inline uint8_t ClampByte(float v) { return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
+// The nearest texel as ARGB; a coverage texture gives its coverage as alpha (white).
+inline uint32_t Texel(const SoftwareTexture& texture, float u, float v) {
+  const int tx = std::clamp(int(u * float(texture.width)), 0, texture.width - 1);
+  const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
+  const size_t at = size_t(ty) * size_t(texture.width) + size_t(tx);
+  return texture.alpha.empty() ? texture.argb[at] : (uint32_t(texture.alpha[at]) << 24) | 0xffffffu;
+}
+
+// A textured row in one colour, the blend mode fixed for the loop.
+template <BlendMode kMode>
+void TexturedSpan(uint32_t* row, int x0, int x1, float u, float v, float du, float dv, const SoftwareTexture& texture,
+                  Color32 c) {
+  if (!texture.alpha.empty()) {
+    for (int x = x0; x < x1; ++x, u += du, v += dv) {
+      const int tx = std::clamp(int(u * float(texture.width)), 0, texture.width - 1);
+      const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
+      const uint32_t coverage = texture.alpha[size_t(ty) * size_t(texture.width) + size_t(tx)];
+      if (coverage == 0 && kMode != BlendMode::None) continue;
+      BlendPixel(row[x], Mul255(c.a, coverage), c.r, c.g, c.b, kMode);
+    }
+    return;
+  }
+  for (int x = x0; x < x1; ++x, u += du, v += dv) {
+    const uint32_t t = Texel(texture, u, v);
+    BlendPixel(row[x], Mul255(c.a, t >> 24), Mul255(c.r, (t >> 16) & 0xff), Mul255(c.g, (t >> 8) & 0xff),
+               Mul255(c.b, t & 0xff), kMode);
+  }
+}
+
 }  // namespace
+
+bool SoftwareRasterizer::DrawsTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  return std::abs(SortedArea(a, b, c)) > 1e-8f;
+}
 
 SoftwareRasterizer::SoftwareRasterizer(uint32_t* pixels, int width, int height, int pitchBytes)
     : pixels_(pixels), width_(width), height_(height), pitch_(pitchBytes) {
@@ -98,7 +151,7 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
 
   glm::vec2 p0 = top.position, p1 = mid.position, p2 = bottom.position;
   float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
-  if (!(std::abs(area) > 1e-8f)) return;
+  if (!(std::abs(area) > 1e-8f)) return;  // as DrawsTriangle
 
   int yStart = std::max(clipY0_, int(std::ceil(p0.y - 0.5f)));
   int yEnd = std::min(clipY1_, int(std::ceil(p2.y - 0.5f)));
@@ -137,31 +190,30 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
     uint32_t* row = Row(y);
 
     if (flat && !texture) {
-      if (mode == BlendMode::None || (mode == BlendMode::Alpha && c0.a == 255)) {
-        std::fill(row + x0, row + x1, Pack(c0.a, c0.r, c0.g, c0.b));
-      } else if (mode == BlendMode::Alpha) {
-        BlendSpan(row + x0, row + x1, c0);
-      } else {
-        for (int x = x0; x < x1; ++x) BlendPixel(row[x], c0.a, c0.r, c0.g, c0.b, mode);
-      }
+      FlatSpan(row + x0, row + x1, c0, mode);
       continue;
     }
 
     float fx = float(x0) + 0.5f - p0.x, fy = yc - p0.y;
+    float u = top.uv.x + gu.x * fx + gu.y * fy, w = top.uv.y + gv.x * fx + gv.y * fy;
+    if (flat) {
+      // One colour (text, most images): the colour terms are the vertex's bytes, so only
+      // the texture varies along the row.
+      switch (mode) {
+        case BlendMode::Alpha: TexturedSpan<BlendMode::Alpha>(row, x0, x1, u, w, gu.x, gv.x, *texture, c0); break;
+        case BlendMode::Additive: TexturedSpan<BlendMode::Additive>(row, x0, x1, u, w, gu.x, gv.x, *texture, c0); break;
+        case BlendMode::None: TexturedSpan<BlendMode::None>(row, x0, x1, u, w, gu.x, gv.x, *texture, c0); break;
+      }
+      continue;
+    }
     float r = c0.r + gr.x * fx + gr.y * fy, g = c0.g + gg.x * fx + gg.y * fy;
     float bl = c0.b + gb.x * fx + gb.y * fy, al = c0.a + ga.x * fx + ga.y * fy;
-    float u = top.uv.x + gu.x * fx + gu.y * fy, w = top.uv.y + gv.x * fx + gv.y * fy;
     for (int x = x0; x < x1; ++x) {
       uint32_t sr = ClampByte(r), sg = ClampByte(g), sb = ClampByte(bl), sa = ClampByte(al);
       if (texture) {
-        int tx = std::clamp(int(u * float(texture->width)), 0, texture->width - 1);
-        int ty = std::clamp(int(w * float(texture->height)), 0, texture->height - 1);
-        size_t at = size_t(ty) * size_t(texture->width) + size_t(tx);
-        if (!texture->alpha.empty()) {
-          sa = Mul255(sa, texture->alpha[at]);
-        } else {
-          uint32_t t = texture->argb[at];
-          sa = Mul255(sa, t >> 24);
+        const uint32_t t = Texel(*texture, u, w);
+        sa = Mul255(sa, t >> 24);
+        if (texture->alpha.empty()) {
           sr = Mul255(sr, (t >> 16) & 0xff);
           sg = Mul255(sg, (t >> 8) & 0xff);
           sb = Mul255(sb, t & 0xff);
@@ -176,6 +228,63 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
       al += ga.x;
     }
   }
+}
+
+bool SoftwareRasterizer::FillConvex(const Vertex* const* points, int count, BlendMode mode) {
+  if (count < 3 || count > 64) return false;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec2 p = points[i]->position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  }
+  // Strictly convex and wound once: every turn the same way, and y turns back exactly twice.
+  float turnSign = 0;
+  int signs[64], edges = 0;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec2 a = points[i]->position, b = points[(i + 1) % count]->position, c = points[(i + 2) % count]->position;
+    const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (!(turn != 0) || (turnSign != 0 && (turn > 0) != (turnSign > 0))) return false;
+    turnSign = turn;
+    if (b.y != a.y) signs[edges++] = b.y > a.y ? 1 : -1;
+  }
+  int yTurns = 0;
+  for (int i = 0; i < edges; ++i) yTurns += signs[i] != signs[(i + 1) % edges];
+  if (yTurns != 2) return false;
+  const Color32 c = points[0]->color;
+  if (c.a == 0 && mode != BlendMode::None) return true;
+
+  // The top point (as the triangle fill orders points), then the two chains down from it.
+  int top = 0, bottom = 0;
+  for (int i = 1; i < count; ++i) {
+    if (Above(*points[i], *points[top])) top = i;
+    if (Above(*points[bottom], *points[i])) bottom = i;
+  }
+  int yStart = std::max(clipY0_, int(std::ceil(points[top]->position.y - 0.5f)));
+  int yEnd = std::min(clipY1_, int(std::ceil(points[bottom]->position.y - 0.5f)));
+  if (yStart >= yEnd) return true;
+  struct Chain {
+    int from, step;
+    int at;  // index of the upper point of the current edge
+  };
+  Chain chains[2] = {{top, 1, top}, {top, count - 1, top}};
+  auto next = [&](int i, int step) { return (i + step) % count; };
+  for (int y = yStart; y < yEnd; ++y) {
+    const float yc = float(y) + 0.5f;
+    float x[2];
+    for (Chain& chain : chains) {
+      // Move down the chain to the edge whose rows hold yc (its upper end at or above).
+      while (chain.at != bottom && !(yc < points[next(chain.at, chain.step)]->position.y)) chain.at = next(chain.at, chain.step);
+      if (chain.at == bottom) return true;  // cannot happen below the bottom row; stay safe
+      const Edge edge(*points[chain.at], *points[next(chain.at, chain.step)]);
+      x[&chain - chains] = edge.At(yc);
+    }
+    const float left = std::min(x[0], x[1]), right = std::max(x[0], x[1]);
+    const int x0 = std::max(clipX0_, int(std::ceil(left - 0.5f)));
+    const int x1 = std::min(clipX1_, int(std::ceil(right - 0.5f)));
+    if (x0 >= x1) continue;
+    uint32_t* row = Row(y);
+    FlatSpan(row + x0, row + x1, c, mode);
+  }
+  return true;
 }
 
 void SoftwareRasterizer::DrawMask(int x, int y, const SoftwareTexture& mask, Color32 color, BlendMode mode) {

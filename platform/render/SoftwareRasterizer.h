@@ -27,6 +27,14 @@ class SoftwareRasterizer {
   /// Limits drawing to the rectangle's pixels (rounded outward); null for the whole target.
   void SetClip(const Rect* clip);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, BlendMode mode, const SoftwareTexture* texture);
+  /// Whether FillTriangle draws these points at all (it skips slivers).
+  static bool DrawsTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  /// Fills a convex polygon of one colour (the first point's), untextured, each row in one
+  /// span: the pixels of a fan of triangles that tiles it, when each of those is one
+  /// FillTriangle draws (the caller checks). Returns false, drawing nothing, for a polygon it
+  /// cannot fill that way (under 3 or over 64 points, not strictly convex or wound more than
+  /// once, not finite); the caller then draws the triangles.
+  bool FillConvex(const Vertex* const* points, int count, BlendMode mode);
   /// Blends an alpha-coverage texture (a glyph) unscaled with its top-left at a whole pixel.
   void DrawMask(int x, int y, const SoftwareTexture& mask, Color32 color, BlendMode mode);
 

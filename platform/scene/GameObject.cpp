@@ -136,6 +136,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* scene, bool worldPositio
   std::unique_ptr<GameObject> self = std::move(*found);
   from.erase(found);
   parent_ = newParent;
+  transform_.Changed();
   scene_ = newParent != nullptr ? nullptr : scene;
   auto& to = Siblings();
   const auto position = (index < 0 || index > static_cast<int>(to.size())) ? to.size() : static_cast<std::size_t>(index);

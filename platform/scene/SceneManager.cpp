@@ -214,13 +214,26 @@ GameObject* SceneManager::Find(std::string_view nameOrPath) const {
 void SceneManager::Register(Component& component) {
   component.registryIndex_ = registry_.size();
   registry_.push_back(&component);
+  for (auto& [type, list] : byType_)
+    if (void* typed = list.cast(&component)) list.members.push_back({&component, typed});
 }
 
 void SceneManager::Unregister(Component& component) {
   if (component.registryIndex_ < registry_.size() && registry_[component.registryIndex_] == &component) {
     registry_[component.registryIndex_] = nullptr;
     registryHasHoles_ = true;
+    for (auto& [type, list] : byType_) {
+      auto found = std::find_if(list.members.begin(), list.members.end(),
+                                [&](const TypeMember& member) { return member.component == &component; });
+      if (found != list.members.end()) list.members.erase(found);
+    }
   }
+}
+
+void SceneManager::FillTypeList(TypeList& list) const {
+  for (Component* component : registry_)
+    if (component != nullptr)
+      if (void* typed = list.cast(component)) list.members.push_back({component, typed});
 }
 
 void SceneManager::Compact() {

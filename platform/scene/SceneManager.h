@@ -117,18 +117,16 @@ class SceneManager {
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (Component* component : registry_) {
-      if (!Findable(component, includeInactive)) continue;
-      if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    for (const TypeMember& member : ListOf<T>().members) {
+      if (Findable(member.component, includeInactive)) found.push_back(static_cast<T*>(member.typed));
     }
     return found;
   }
   template <typename T>
   /// The first of FindObjectsOfType, or nullptr.
   T* FindFirstObjectOfType(bool includeInactive = false) const {
-    for (Component* component : registry_) {
-      if (!Findable(component, includeInactive)) continue;
-      if (auto* match = dynamic_cast<T*>(component)) return match;
+    for (const TypeMember& member : ListOf<T>().members) {
+      if (Findable(member.component, includeInactive)) return static_cast<T*>(member.typed);
     }
     return nullptr;
   }
@@ -200,6 +198,27 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> op;
   };
 
+  // The components of one type asked for (or derived from it), in the registry's order: made
+  // on the first search for the type, then kept as components come and go.
+  struct TypeMember {
+    Component* component;
+    void* typed;  // the component as that type
+  };
+  struct TypeList {
+    void* (*cast)(Component*);
+    std::vector<TypeMember> members;
+  };
+  template <typename T>
+  const TypeList& ListOf() const {
+    auto [it, made] = byType_.try_emplace(std::type_index(typeid(T)));
+    if (made) {
+      it->second.cast = [](Component* component) -> void* { return dynamic_cast<T*>(component); };
+      FillTypeList(it->second);
+    }
+    return it->second;
+  }
+  void FillTypeList(TypeList& list) const;
+
   bool Findable(const Component* component, bool includeInactive) const;
   Scene& TargetScene();
   void Register(Component& component);
@@ -235,6 +254,7 @@ class SceneManager {
 
   std::vector<Component*> registry_;  // every attached component in order added; null when freed
   bool registryHasHoles_ = false;
+  mutable std::unordered_map<std::type_index, TypeList> byType_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
 };

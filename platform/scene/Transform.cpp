@@ -12,11 +12,23 @@
 
 namespace mg {
 
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::Changed() {
+  if (worldStale_ && rotationStale_) return;
+  worldStale_ = rotationStale_ = true;
+  for (const auto& child : owner_->children_) child->transform_.Changed();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  Changed();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = QuatFromEuler(degrees);
+  Changed();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -25,8 +37,12 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (worldStale_) {
+    const Transform* parent = Parent();
+    world_ = parent != nullptr ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldStale_ = false;
+  }
+  return world_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -39,16 +55,22 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& position) {
   const Transform* parent = Parent();
   localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+  Changed();
 }
 
 glm::quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+  if (rotationStale_) {
+    const Transform* parent = Parent();
+    worldRotation_ = parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* parent = Parent();
   localRotation_ = glm::normalize(parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation);
+  Changed();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }

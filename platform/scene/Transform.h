@@ -1,6 +1,8 @@
 #pragma once
 // The placement of an object: local position, rotation and scale relative to its
-// parent, the world placement derived from the parent chain, and the hierarchy.
+// parent, the world placement derived from the parent chain, and the hierarchy. The
+// world matrix and rotation are kept until this transform, an ancestor or the parent link
+// changes.
 // Errors: throws std::out_of_range for a child index it does not have.
 #include <string_view>
 
@@ -25,14 +27,20 @@ class Transform {
 
   // Local placement (relative to the parent).
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    Changed();
+  }
   const glm::quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& rotation);
   /// Local rotation as Euler degrees, each in [0, 360).
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    Changed();
+  }
 
   // World placement: the setters work out the local placement under the current parent.
   // Euler angles are degrees in the scene's order (z, then x, then y).
@@ -97,11 +105,18 @@ class Transform {
  private:
   friend class GameObject;
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  /// Forgets the kept world matrix and rotation here and below (what is stale above is
+  /// stale below).
+  void Changed();
 
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool worldStale_ = true;
+  mutable bool rotationStale_ = true;
 };
 
 }  // namespace mg

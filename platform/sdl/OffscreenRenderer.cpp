@@ -12,6 +12,53 @@
 #include "platform/sdl/SdlImages.h"
 
 namespace mg {
+namespace {
+
+// Draws untextured triangles; a run of one-colour triangles fanned about one point (a mesh
+// face, a mask piece) fills as one convex polygon when it tiles one, row by row instead of
+// triangle by triangle, with the same pixels.
+void FillTriangles(SoftwareRasterizer& raster, const Vertex* v, const int* idx, uint32_t count, BlendMode blend) {
+  constexpr uint32_t kMaxFan = 62;
+  const Vertex* polygon[kMaxFan + 2];
+  uint32_t i = 0;
+  while (i + 2 < count) {
+    const Color32 color = v[idx[i]].color;
+    uint32_t end = i + 3;
+    if (v[idx[i + 1]].color == color && v[idx[i + 2]].color == color) {
+      while (end + 2 < count && (end - i) / 3 < kMaxFan && idx[end] == idx[i] && idx[end + 1] == idx[end - 1] &&
+             v[idx[end + 2]].color == color)
+        end += 3;
+    }
+    bool filled = false;
+    if (end - i >= 6) {
+      // Every triangle drawn by the triangle fill and all turning the same way.
+      bool ok = true;
+      float orientation = 0;
+      for (uint32_t t = i; t < end && ok; t += 3) {
+        const Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        const float turn = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                           (b.position.y - a.position.y) * (c.position.x - a.position.x);
+        ok = SoftwareRasterizer::DrawsTriangle(a, b, c) && turn != 0 && (orientation == 0 || (turn > 0) == (orientation > 0));
+        orientation = turn;
+      }
+      if (ok) {
+        // Closed around the apex (its last point the first rim point): the rim is the polygon.
+        const bool closed = idx[end - 1] == idx[i + 1];
+        int n = 0;
+        if (!closed) polygon[n++] = &v[idx[i]];
+        polygon[n++] = &v[idx[i + 1]];
+        for (uint32_t t = i; t < end; t += 3)
+          if (!closed || t + 3 < end) polygon[n++] = &v[idx[t + 2]];
+        filled = raster.FillConvex(polygon, n, blend);
+      }
+    }
+    if (!filled)
+      for (uint32_t t = i; t < end; t += 3) raster.FillTriangle(v[idx[t]], v[idx[t + 1]], v[idx[t + 2]], blend, nullptr);
+    i = end;
+  }
+}
+
+}  // namespace
 
 struct OffscreenRenderer::Impl {
   struct Glyph {
@@ -89,6 +136,10 @@ int OffscreenRenderer::BackendEndFrame(const DrawList& list) {
       }
       const Vertex* v = list.vertices.data() + cmd.firstVertex;
       const int* idx = list.indices.data() + cmd.firstIndex;
+      if (!texture) {
+        FillTriangles(raster, v, idx, cmd.indexCount, cmd.blend);
+        continue;
+      }
       for (uint32_t i = 0; i + 2 < cmd.indexCount; i += 3)
         raster.FillTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], cmd.blend, texture);
       continue;

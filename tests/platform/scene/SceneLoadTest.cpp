@@ -180,6 +180,39 @@ TEST_F(SceneLoading, FindOfTypeIgnoresInactiveAndDestroyedObjects) {
   EXPECT_EQ(manager.Find("Active"), &active);
 }
 
+// The lists behind the search by type are made on the first search and then kept: what is
+// added, removed, freed or taken off later must show in the next search, in the order added,
+// for the type and for a base of it.
+TEST_F(SceneLoading, FindOfTypeFollowsComponentsAddedAndRemovedAfterTheFirstSearch) {
+  class DerivedRecorder : public Recorder {};
+  Scene& scene = manager.CreateScene("Test");
+  GameObject& firstObject = scene.CreateGameObject("First");
+  auto& first = firstObject.AddComponent<Recorder>();
+  EXPECT_THAT(manager.FindObjectsOfType<Recorder>(), ElementsAre(&first));
+  EXPECT_THAT(manager.FindObjectsOfType<DerivedRecorder>(), ElementsAre());
+
+  GameObject& second = scene.CreateGameObject("Second");
+  auto& derived = second.AddComponent<DerivedRecorder>();
+  auto& plain = second.AddComponent<Recorder>();
+  EXPECT_THAT(manager.FindObjectsOfType<Recorder>(), ElementsAre(&first, &derived, &plain));
+  EXPECT_THAT(manager.FindObjectsOfType<DerivedRecorder>(), ElementsAre(&derived));
+  EXPECT_EQ(manager.FindFirstObjectOfType<DerivedRecorder>(), &derived);
+
+  Destroy(&plain);  // one component: gone at once, freed at the end of the frame
+  EXPECT_THAT(manager.FindObjectsOfType<Recorder>(), ElementsAre(&first, &derived));
+  RunFrame(manager);
+  EXPECT_THAT(manager.FindObjectsOfType<Recorder>(true), ElementsAre(&first, &derived));
+
+  Destroy(&firstObject);  // freed with its component
+  RunFrame(manager);
+  auto& third = scene.CreateGameObject("Third").AddComponent<DerivedRecorder>();
+  EXPECT_THAT(manager.FindObjectsOfType<Recorder>(), ElementsAre(&derived, &third));
+  EXPECT_THAT(manager.FindObjectsOfType<DerivedRecorder>(), ElementsAre(&derived, &third));
+  second.SetActive(false);
+  EXPECT_THAT(manager.FindObjectsOfType<DerivedRecorder>(), ElementsAre(&third));
+  EXPECT_THAT(manager.FindObjectsOfType<DerivedRecorder>(true), ElementsAre(&derived, &third));
+}
+
 TEST_F(SceneLoading, NewRootsGoToTheActiveScene) {
   Scene& first = manager.CreateScene("First");
   Scene& second = manager.CreateScene("Second");

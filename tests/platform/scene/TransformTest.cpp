@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,55 @@ TEST_F(Transforms, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
   ExpectNear(moved.transform().Position(), {10, 0, -2});
   EXPECT_EQ(&moved.GetScene(), &scene);
   EXPECT_THROW(parent.transform().SetParent(&kept.transform()), std::invalid_argument);
+}
+
+// The world matrix and rotation are kept between reads: every change above or at an object, and every
+// move to another parent, must show in the next read (against the chain computed afresh).
+TEST_F(Transforms, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
+  GameObject& top = manager.CreateGameObject("Top");
+  GameObject& middle = manager.CreateGameObject("Middle", &top.transform());
+  GameObject& leaf = manager.CreateGameObject("Leaf", &middle.transform());
+  GameObject& other = manager.CreateGameObject("Other");
+  other.transform().SetLocalPosition({-4, 1, 2});
+  other.transform().SetLocalEulerAngles({0, 0, 30});
+  leaf.transform().SetLocalPosition({1, 2, 3});
+  // The chain computed afresh, in the same order, so a kept matrix must match it to the bit.
+  std::function<glm::mat4(const Transform&)> afresh = [&](const Transform& t) {
+    return t.Parent() != nullptr ? afresh(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+  };
+  std::function<glm::quat(const Transform&)> rotationAfresh = [&](const Transform& t) {
+    return t.Parent() != nullptr ? glm::normalize(rotationAfresh(*t.Parent()) * t.LocalRotation()) : t.LocalRotation();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"top moves", [&] { top.transform().SetLocalPosition({3, 0, 0}); }},
+      {"top turns", [&] { top.transform().SetLocalEulerAngles({0, 90, 0}); }},
+      {"top scales", [&] { top.transform().SetLocalScale({2, 1, 2}); }},
+      {"middle turns in world axes", [&] { middle.transform().Rotate({10, 0, 0}, Space::World); }},
+      {"middle placed in world", [&] { middle.transform().SetPositionAndRotation({0, 5, 0}, QuatFromEuler({0, 0, 45})); }},
+      {"leaf moves itself", [&] { leaf.transform().Translate({0, 0, 1}); }},
+      {"middle under other, world kept", [&] { middle.transform().SetParent(&other.transform()); }},
+      {"middle back under top, local kept", [&] { middle.transform().SetParent(&top.transform(), false); }},
+      {"other moves (no longer above)", [&] { other.transform().SetLocalPosition({9, 9, 9}); }},
+      {"leaf to the scene root", [&] { leaf.transform().SetParent(nullptr, false); }},
+      {"leaf under other", [&] { leaf.transform().SetParent(&other.transform(), false); }},
+      {"other turns", [&] { other.transform().SetRotation(QuatFromEuler({20, 40, 0})); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (void)leaf.transform().LocalToWorldMatrix();  // kept from here
+    (void)middle.transform().Position();
+    (void)leaf.transform().Rotation();
+    c.change();
+    EXPECT_EQ(leaf.transform().LocalToWorldMatrix(), afresh(leaf.transform()));
+    EXPECT_EQ(middle.transform().LocalToWorldMatrix(), afresh(middle.transform()));
+    ExpectNear(leaf.transform().Position(), glm::vec3(afresh(leaf.transform())[3]));
+    EXPECT_EQ(leaf.transform().Rotation(), rotationAfresh(leaf.transform()));
+    EXPECT_EQ(middle.transform().Rotation(), rotationAfresh(middle.transform()));
+  }
 }
 
 TEST_F(Transforms, EulerAnglesRoundTrip) {

@@ -1,0 +1,77 @@
+// One frame of a busy board (a full field, 21 defenders, a volley in flight, damage numbers)
+// drawn offscreen at 540 x 960 and 1080 x 1920, and to the null renderer (recording only).
+// "Still" draws the same moment again (what changed is nothing, so what is kept is reused);
+// "live" steps the board a 60th of a second between draws, untimed, so bullets fly, numbers
+// fade and volleys follow one another; every kCycle frames the board starts over (untimed),
+// so what a frame holds does not depend on how many frames the benchmark ran. The floor is
+// the same renderer's empty frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "FullBoard.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/OffscreenRenderer.h"
+
+namespace {
+
+using namespace mg;
+using mg::bench::FullBoard;
+
+enum Mode { kFloor = 0, kStill = 1, kLive = 2 };
+constexpr int kCycle = 60;
+
+void Run(benchmark::State& state, Renderer& renderer, glm::ivec2 screen, Mode mode) {
+  auto board = std::make_unique<FullBoard>(screen);
+  board->StartBusy();
+  board->Draw(renderer);  // warm the glyph cache and the projections
+  int frames = 0;
+  for (auto _ : state) {
+    if (mode == kLive) {
+      state.PauseTiming();
+      if (++frames % kCycle == 0) {
+        board.reset();
+        board = std::make_unique<FullBoard>(screen);
+        board->StartBusy();
+      }
+      board->LiveFrame();
+      state.ResumeTiming();
+    }
+    if (mode == kFloor) {
+      renderer.BeginFrame();
+      renderer.Clear(colors::Black);
+      renderer.EndFrame();
+    } else {
+      board->Draw(renderer);
+    }
+  }
+  state.counters["drawables"] = double(board->world().Drawables().size());
+  if (mode == kFloor) return;
+  state.counters["rebuilt"] = board->world().LastFrame().rebuilt;
+  state.counters["vertices"] = renderer.Stats().vertices;
+  state.counters["glyphs"] = renderer.Stats().glyphs;
+}
+
+// Arguments: width, height, mode (0 floor, 1 still, 2 live).
+void BM_BoardFrameOffscreen(benchmark::State& state) {
+  const glm::ivec2 screen{int(state.range(0)), int(state.range(1))};
+  OffscreenRenderer renderer(screen);
+  Run(state, renderer, screen, Mode(state.range(2)));
+}
+BENCHMARK(BM_BoardFrameOffscreen)
+    ->Args({540, 960, kFloor})
+    ->Args({540, 960, kStill})
+    ->Args({540, 960, kLive})
+    ->Args({1080, 1920, kFloor})
+    ->Args({1080, 1920, kStill})
+    ->Args({1080, 1920, kLive})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrameNull(benchmark::State& state) {
+  NullRenderer renderer({540, 960}, std::make_shared<FontLibrary>());
+  Run(state, renderer, {540, 960}, Mode(state.range(0)));
+}
+BENCHMARK(BM_BoardFrameNull)->Arg(kFloor)->Arg(kStill)->Arg(kLive)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
