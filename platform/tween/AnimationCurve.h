@@ -1,10 +1,9 @@
 #pragma once
 // A designer curve: keyframes joined by cubic Hermite segments shaped by each key's
 // in and out tangents. Values may leave [0, 1] and need not be monotonic, so a curve
-// used as an ease can overshoot or come back to where it started.
+// used as an ease can overshoot or come back to where it started. Its one JSON form is
+// in AnimationCurveJson.h.
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace mg {
 
@@ -42,18 +41,9 @@ class AnimationCurve {
   /// Adds a key in time order.
   void AddKey(const Keyframe& key);
 
-  /// Reads {"keys": [...]} or a bare array; each key is {"time", "value", "inTangent",
-  /// "outTangent"} ("inSlope"/"outSlope" also read) or [time, value, in, out].
-  /// Throws std::invalid_argument on anything else.
-  static AnimationCurve FromJson(const nlohmann::json& json);
-  /// {"keys": [{"time", "value", "inTangent", "outTangent"}...]}.
-  nlohmann::json ToJson() const;
 
  private:
   std::vector<Keyframe> keys_;
 };
-
-void from_json(const nlohmann::json& json, AnimationCurve& curve);
-void to_json(nlohmann::json& json, const AnimationCurve& curve);
 
 }  // namespace mg

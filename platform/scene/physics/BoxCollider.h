@@ -3,6 +3,7 @@
 // turned and scaled with the object. Template fields: "center" [x,y,z], "size" [x,y,z].
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/physics/Collider.h"
 
 namespace mg {
@@ -22,6 +23,9 @@ class BoxCollider : public Collider {
   glm::vec3 WorldCenter() const override;
   float BoundingRadius() const override;
 
+  static auto Describe() {
+    return Fields(Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

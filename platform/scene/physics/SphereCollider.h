@@ -4,6 +4,7 @@
 // Template fields: "center" [x,y,z], "radius" r.
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/physics/Collider.h"
 
 namespace mg {
@@ -23,6 +24,9 @@ class SphereCollider : public Collider {
   glm::vec3 WorldCenter() const override;
   float BoundingRadius() const override { return WorldRadius(); }
 
+  static auto Describe() {
+    return Fields(Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -2,6 +2,7 @@
 // A pressable control: a click (down and up on it, no drag between) on an
 // interactable button raises onClick. Listeners subscribe with their owner, so a
 // destroyed listener is never called.
+#include "platform/reflect/Field.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/widgets/Selectable.h"
 
@@ -17,6 +18,7 @@ class Button : public Selectable, public IPointerClickHandler {
   bool Click();
 
   void OnPointerClick(PointerEventData& eventData) override;
+  static auto Describe() { return Selectable::Describe(); }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

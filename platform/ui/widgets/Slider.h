@@ -2,6 +2,8 @@
 // A value between a minimum and a maximum, shown by a fill rectangle stretched from
 // the start edge to the value (and a handle placed at it), and set by pressing or
 // dragging along the fill's parent rectangle. onValueChanged is raised on a change.
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/widgets/Selectable.h"
@@ -13,6 +15,11 @@ class RectTransform;
 class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
+  friend constexpr auto DescribeEnum(Direction) {
+    using enum Direction;
+    return mg::EnumNames<Direction>({{LeftToRight, "leftToRight"}, {RightToLeft, "rightToLeft"},
+                                     {TopToBottom, "topToBottom"}, {BottomToTop, "bottomToTop"}});
+  }
 
   Signal<float> onValueChanged;
 
@@ -36,6 +43,12 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  static auto Describe() {
+    return mg::Fields(Selectable::Describe(), mg::Field("minValue", &Slider::min_), mg::Field("maxValue", &Slider::max_),
+                      mg::Field("wholeNumbers", &Slider::wholeNumbers_), mg::Field("direction", &Slider::direction_),
+                      mg::Field("fillRect", &Slider::fill_), mg::Field("handleRect", &Slider::handle_),
+                      mg::Field("value", &Slider::value_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

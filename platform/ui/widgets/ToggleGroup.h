@@ -3,6 +3,7 @@
 // cannot turn the one that is on off (a tab bar).
 #include <vector>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -22,6 +23,9 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> Toggles() const;
   void SetAllTogglesOff(bool notify = true);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
