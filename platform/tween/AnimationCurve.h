@@ -5,6 +5,8 @@
 // in AnimationCurveJson.h.
 #include <vector>
 
+#include "platform/reflect/Field.h"
+
 namespace mg {
 
 struct Keyframe {
@@ -14,6 +16,12 @@ struct Keyframe {
   /// holds the previous value until the next key (a step).
   float inTangent = 0;
   float outTangent = 0;
+
+  /// The JSON form of a key (AnimationCurveJson.h): time and value are required.
+  static auto Describe() {
+    return mg::Fields(mg::Field("time", &Keyframe::time).Required(), mg::Field("value", &Keyframe::value).Required(),
+                      mg::Field("inTangent", &Keyframe::inTangent), mg::Field("outTangent", &Keyframe::outTangent));
+  }
 };
 
 class AnimationCurve {
