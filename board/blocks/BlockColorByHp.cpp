@@ -1,7 +1,7 @@
 #include "board/blocks/BlockColorByHp.h"
 
 #include "board/blocks/BlockBaseView.h"
-#include "board/blocks/BlockFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/MaterialPropertyBlock.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -35,10 +35,7 @@ void BlockColorByHp::Refresh() {
 }
 
 void BlockColorByHp::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "renderer", renderer);
-  reader.Read("boss", boss);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

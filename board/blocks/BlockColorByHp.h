@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/blocks/BlockPalette.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -28,6 +29,10 @@ class BlockColorByHp : public Component {
   /// Paints the cube for the block's hit points now.
   void Refresh();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("renderer", &BlockColorByHp::renderer),
+                      mg::Field("boss", &BlockColorByHp::boss));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -1,7 +1,7 @@
 #include "board/blocks/BlockDestroyEffect.h"
 
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/ParticleSystemComponent.h"
 
@@ -22,10 +22,7 @@ void BlockDestroyEffect::PlayEffect(bool actuallyPlayEffect) {
 }
 
 void BlockDestroyEffect::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "particles", particles);
-  block_fields::Read(reader, transform(), "toOff", toOff);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

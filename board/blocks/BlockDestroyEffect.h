@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/blocks/BlockDestroyEffectBase.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
@@ -20,6 +21,10 @@ class BlockDestroyEffect : public BlockDestroyEffectBase {
 
   void PlayEffect(bool actuallyPlayEffect) override;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("particles", &BlockDestroyEffect::particles),
+                      mg::Field("toOff", &BlockDestroyEffect::toOff));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 };
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/blocks/BlockFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/Rotation.h"
 #include "platform/world/WorldSystem.h"
 
@@ -19,17 +19,9 @@ void BlockInsideElementView::Spin(float seconds) {
 }
 
 void BlockInsideElementView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::Read(reader, "startRotation", startRotation);
-  reader.Read("speed", speed);
-  reader.Read("rotationValue", rotationValue);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void BlockInsideElementView::WriteFields(nlohmann::json& fields) const {
-  fields["startRotation"] = {startRotation.x, startRotation.y, startRotation.z};
-  fields["speed"] = speed;
-  fields["rotationValue"] = rotationValue;
-}
+void BlockInsideElementView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

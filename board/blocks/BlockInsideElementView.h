@@ -6,6 +6,7 @@
 // (degrees a second), rotationValue.
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -19,6 +20,11 @@ class BlockInsideElementView : public Component {
   /// Turns on by seconds (each update does it with the world's clock).
   void Spin(float seconds);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("startRotation", &BlockInsideElementView::startRotation),
+                      mg::Field("speed", &BlockInsideElementView::speed),
+                      mg::Field("rotationValue", &BlockInsideElementView::rotationValue));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,8 +1,10 @@
 #include "board/blocks/BlockPropertyText.h"
 
+#include <stdexcept>
+
 #include "board/blocks/BlockBaseView.h"
-#include "board/blocks/BlockFields.h"
 #include "core/format/TextExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldText.h"
 
 namespace mg {
@@ -33,13 +35,9 @@ void BlockPropertyText::Refresh() {
 }
 
 void BlockPropertyText::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("property", property);
-  reader.Read("prefix", prefix);
-  block_fields::ReadComponent(reader, "label", label);
-  reader.Read("shrinkAfter", shrinkAfter);
-  if (!BlockBaseView::HasBindableProperty(property)) reader.Fail("property", "the name of a bindable block property");
-  reader.Finish();
+  ReadComponentFields(fields, *this);
+  if (!BlockBaseView::HasBindableProperty(property))
+    throw std::invalid_argument("field 'property': '" + property + "' is not the name of a bindable block property");
 }
 
 }  // namespace mg

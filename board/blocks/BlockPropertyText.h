@@ -9,6 +9,7 @@
 // fits the face "999" fills).
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -27,6 +28,11 @@ class BlockPropertyText : public Component {
   /// Writes the property's current value to the label.
   void Refresh();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("property", &BlockPropertyText::property),
+                      mg::Field("prefix", &BlockPropertyText::prefix), mg::Field("label", &BlockPropertyText::label),
+                      mg::Field("shrinkAfter", &BlockPropertyText::shrinkAfter));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

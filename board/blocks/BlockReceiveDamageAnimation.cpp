@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
 #include "board/blocks/WorldCanvasText.h"
 #include "core/format/TextExtensions.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
@@ -82,17 +82,7 @@ void BlockReceiveDamageAnimation::ShowNewNumber(std::int64_t damage) {
 }
 
 void BlockReceiveDamageAnimation::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::Read(reader, transform(), "transformsToScale", transformsToScale);
-  block_fields::Read(reader, "animation", animation);
-  reader.Read("duration", duration);
-  reader.Read("text", text);
-  reader.Read("textDisplayDuration", textDisplayDuration);
-  reader.Read("fadeOutDuration", fadeOutDuration);
-  block_fields::Read(reader, "zeroScale", zeroScale);
-  reader.Read("startingScale", startingScale);
-  reader.Read("hitScaleIncrease", hitScaleIncrease);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

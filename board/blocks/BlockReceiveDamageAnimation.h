@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/AnimationCurve.h"
@@ -41,6 +42,17 @@ class BlockReceiveDamageAnimation : public Component {
   std::int64_t TotalDamage() const { return totalDamage; }
   float NextScale() const { return nextScale; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("transformsToScale", &BlockReceiveDamageAnimation::transformsToScale),
+                      mg::Field("animation", &BlockReceiveDamageAnimation::animation),
+                      mg::Field("duration", &BlockReceiveDamageAnimation::duration),
+                      mg::Field("text", &BlockReceiveDamageAnimation::text),
+                      mg::Field("textDisplayDuration", &BlockReceiveDamageAnimation::textDisplayDuration),
+                      mg::Field("fadeOutDuration", &BlockReceiveDamageAnimation::fadeOutDuration),
+                      mg::Field("zeroScale", &BlockReceiveDamageAnimation::zeroScale),
+                      mg::Field("startingScale", &BlockReceiveDamageAnimation::startingScale),
+                      mg::Field("hitScaleIncrease", &BlockReceiveDamageAnimation::hitScaleIncrease));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/blocks/BlockDestroyEffect.h"
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockReceiveDamageAnimation.h"
 #include "board/blocks/BlockViewTexts.h"
 #include "board/guns/PaintEffectView.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/world/MeshRenderer.h"
@@ -77,17 +77,7 @@ void BlockView::InitFallParticles() {
 }
 
 void BlockView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("jumpHeight", jumpHeight);
-  block_fields::ReadComponent(reader, "destroyEffect", destroyEffect);
-  block_fields::ReadComponent(reader, "fallEffect", fallEffect);
-  block_fields::ReadComponent(reader, "cubeRenderer", cubeRenderer);
-  block_fields::ReadComponent(reader, "damageAnimation", damageAnimation);
-  block_fields::Read(reader, "paintEffectContainer", paintEffectContainer);
-  block_fields::ReadComponent(reader, "texts", texts);
-  reader.ReadEnum("Type", Type,
-                  {{"Attacker", BlockType::Attacker}, {"Boss", BlockType::Boss}, {"MegaBoss", BlockType::MegaBoss}});
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

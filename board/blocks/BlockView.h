@@ -8,6 +8,7 @@
 // objects carrying them), Type ("Attacker" | "Boss" | "MegaBoss").
 #include "board/blocks/BlockBaseView.h"
 #include "board/blocks/BlockType.h"
+#include "platform/reflect/Field.h"
 
 namespace mg {
 
@@ -44,6 +45,16 @@ class BlockView : public BlockBaseView {
   void PlayDestroyEffect(bool wasted) override;
   void InitFallParticles() override;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("jumpHeight", &BlockView::jumpHeight),
+                      mg::Field("destroyEffect", &BlockView::destroyEffect),
+                      mg::Field("fallEffect", &BlockView::fallEffect),
+                      mg::Field("cubeRenderer", &BlockView::cubeRenderer),
+                      mg::Field("damageAnimation", &BlockView::damageAnimation),
+                      mg::Field("paintEffectContainer", &BlockView::paintEffectContainer),
+                      mg::Field("texts", &BlockView::texts),
+                      mg::Field("Type", &BlockView::Type));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 };
 

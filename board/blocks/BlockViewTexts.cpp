@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/WorldText.h"
@@ -70,15 +70,7 @@ void BlockViewTexts::AnimateScale(const AnimationCurve& curve, float duration) {
 }
 
 void BlockViewTexts::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "up", up);
-  block_fields::ReadComponent(reader, "down", down);
-  block_fields::ReadComponent(reader, "left", left);
-  block_fields::ReadComponent(reader, "right", right);
-  block_fields::ReadComponent(reader, "fwd", fwd);
-  block_fields::ReadComponent(reader, "back", back);
-  reader.Read("targetTextFadeAlpha", targetTextFadeAlpha);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 // labels on the +y, -y, -x, +x, +z and -z faces), targetTextFadeAlpha.
 #include <array>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -29,6 +30,15 @@ class BlockViewTexts : public Component {
   /// Pulses the top and bottom labels to 1.2 times their size, shaped by curve.
   void AnimateScale(const AnimationCurve& curve, float duration);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("up", &BlockViewTexts::up),
+                      mg::Field("down", &BlockViewTexts::down),
+                      mg::Field("left", &BlockViewTexts::left),
+                      mg::Field("right", &BlockViewTexts::right),
+                      mg::Field("fwd", &BlockViewTexts::fwd),
+                      mg::Field("back", &BlockViewTexts::back),
+                      mg::Field("targetTextFadeAlpha", &BlockViewTexts::targetTextFadeAlpha));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

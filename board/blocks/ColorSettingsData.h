@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/config/ValueCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 

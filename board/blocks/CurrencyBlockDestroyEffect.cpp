@@ -1,8 +1,8 @@
 #include "board/blocks/CurrencyBlockDestroyEffect.h"
 
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
 #include "platform/render/Geometry.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/CameraComponent.h"
@@ -62,20 +62,7 @@ void CurrencyBlockDestroyEffect::MoveToCounter() {
 }
 
 void CurrencyBlockDestroyEffect::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("flowUpHeight", flowUpHeight);
-  reader.Read("flowUpDuration", flowUpDuration);
-  block_fields::Read(reader, "easing", easing);
-  reader.Read("moveToCounterDuration", moveToCounterDuration);
-  block_fields::Read(reader, "moveEasing", moveEasing);
-  reader.Read("targetScale", targetScale);
-  reader.Read("targetViewportPosition", targetViewportPosition);
-  reader.Read("verticalShift", verticalShift);
-  reader.Read("totalDelay", totalDelay);
-  block_fields::Read(reader, transform(), "toOff", toOff);
-  block_fields::Read(reader, "gem", gem);
-  reader.Read("count", count);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "board/blocks/BlockDestroyEffectBase.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Ease.h"
 
@@ -43,6 +44,20 @@ class CurrencyBlockDestroyEffect : public BlockDestroyEffectBase {
   /// the plane at world height 1 (the ray's origin when there is no such point).
   glm::vec3 CounterPoint() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("flowUpHeight", &CurrencyBlockDestroyEffect::flowUpHeight),
+                      mg::Field("flowUpDuration", &CurrencyBlockDestroyEffect::flowUpDuration),
+                      mg::Field("easing", &CurrencyBlockDestroyEffect::easing),
+                      mg::Field("moveToCounterDuration", &CurrencyBlockDestroyEffect::moveToCounterDuration),
+                      mg::Field("moveEasing", &CurrencyBlockDestroyEffect::moveEasing),
+                      mg::Field("targetScale", &CurrencyBlockDestroyEffect::targetScale),
+                      mg::Field("targetViewportPosition", &CurrencyBlockDestroyEffect::targetViewportPosition),
+                      mg::Field("verticalShift", &CurrencyBlockDestroyEffect::verticalShift),
+                      mg::Field("totalDelay", &CurrencyBlockDestroyEffect::totalDelay),
+                      mg::Field("toOff", &CurrencyBlockDestroyEffect::toOff),
+                      mg::Field("gem", &CurrencyBlockDestroyEffect::gem),
+                      mg::Field("count", &CurrencyBlockDestroyEffect::count));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/CurrencyBlockDestroyEffect.h"
 #include "board/blocks/KeyGlassEffectView.h"
 #include "core/contracts/Currencies.h"
@@ -10,6 +9,7 @@
 #include "core/contracts/IRewarder.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/world/CameraComponent.h"
 #include "platform/world/MeshRenderer.h"
@@ -74,12 +74,7 @@ void CurrencyBlockView::PlayDestroyEffect(bool wasted) {
 }
 
 void CurrencyBlockView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "currencyDestroyEffect", currencyDestroyEffect);
-  block_fields::ReadComponent(reader, "glassEffect", glassEffect);
-  reader.Read("jumpHeight", jumpHeight);
-  block_fields::ReadComponent(reader, "cubeRenderer", cubeRenderer);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

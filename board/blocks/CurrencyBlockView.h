@@ -6,6 +6,7 @@
 // Template type "CurrencyBlockView"; fields: currencyDestroyEffect, glassEffect, cubeRenderer
 // (paths of the objects carrying them), jumpHeight (2).
 #include "board/blocks/BlockBaseView.h"
+#include "platform/reflect/Field.h"
 
 namespace mg {
 
@@ -40,6 +41,12 @@ class CurrencyBlockView : public BlockBaseView {
   void PrepareMove(glm::vec3 direction) override;
   void PlayDestroyEffect(bool wasted) override;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("currencyDestroyEffect", &CurrencyBlockView::currencyDestroyEffect),
+                      mg::Field("glassEffect", &CurrencyBlockView::glassEffect),
+                      mg::Field("jumpHeight", &CurrencyBlockView::jumpHeight),
+                      mg::Field("cubeRenderer", &CurrencyBlockView::cubeRenderer));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

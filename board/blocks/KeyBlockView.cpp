@@ -1,10 +1,10 @@
 #include "board/blocks/KeyBlockView.h"
 
 #include "board/blocks/BlockDestroyEffect.h"
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockTweens.h"
 #include "board/blocks/IDefenderSpawnProvider.h"
 #include "board/blocks/KeyGlassEffectView.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/MeshRenderer.h"
@@ -75,19 +75,7 @@ void KeyBlockView::InitFallParticles() {
 }
 
 void KeyBlockView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "destroyEffect", destroyEffect);
-  block_fields::ReadComponent(reader, "fallEffect", fallEffect);
-  block_fields::ReadComponent(reader, "cubeRenderer", cubeRenderer);
-  block_fields::ReadComponent(reader, "keyRenderer", keyRenderer);
-  block_fields::Read(reader, "paintEffectContainer", paintEffectContainer);
-  block_fields::ReadComponent(reader, "glassEffect", glassEffect);
-  block_fields::Read(reader, "key", key);
-  reader.Read("flowUpHeight", flowUpHeight);
-  reader.Read("flowUpDuration", flowUpDuration);
-  block_fields::Read(reader, "easing", easing);
-  block_fields::Read(reader, "flyEasing", flyEasing);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

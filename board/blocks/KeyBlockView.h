@@ -8,6 +8,7 @@
 // keyRenderer, paintEffectContainer, glassEffect, key (paths), flowUpHeight (2.5),
 // flowUpDuration (0.5 s), easing (OutQuint), flyEasing (OutQuint).
 #include "board/blocks/BlockBaseView.h"
+#include "platform/reflect/Field.h"
 #include "platform/tween/Ease.h"
 
 namespace mg {
@@ -48,6 +49,19 @@ class KeyBlockView : public BlockBaseView {
   const Handle<GameObject>& KeyCopy() const { return keyCopy; }
   bool KeyWasted() const { return keyWasted; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("destroyEffect", &KeyBlockView::destroyEffect),
+                      mg::Field("fallEffect", &KeyBlockView::fallEffect),
+                      mg::Field("cubeRenderer", &KeyBlockView::cubeRenderer),
+                      mg::Field("keyRenderer", &KeyBlockView::keyRenderer),
+                      mg::Field("paintEffectContainer", &KeyBlockView::paintEffectContainer),
+                      mg::Field("glassEffect", &KeyBlockView::glassEffect),
+                      mg::Field("key", &KeyBlockView::key),
+                      mg::Field("flowUpHeight", &KeyBlockView::flowUpHeight),
+                      mg::Field("flowUpDuration", &KeyBlockView::flowUpDuration),
+                      mg::Field("easing", &KeyBlockView::easing),
+                      mg::Field("flyEasing", &KeyBlockView::flyEasing));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/blocks/BlockFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldDrawable.h"
 
 namespace mg {
@@ -25,10 +25,7 @@ void KeyGlassEffectView::AnimateFade(float e) {
 }
 
 void KeyGlassEffectView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponents(reader, transform(), "images", images);
-  reader.Read("index", index);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

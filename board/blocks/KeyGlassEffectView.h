@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -25,6 +26,10 @@ class KeyGlassEffectView : public Component {
   /// One update of a roll, e from 0 to 1: the lit glint fades in, the others out.
   void AnimateFade(float e);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("images", &KeyGlassEffectView::images),
+                      mg::Field("index", &KeyGlassEffectView::index));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -1,7 +1,7 @@
 #pragma once
 // The timings and eases of the defenders' merge and swap moves and of their exit
 // run when a level is complete. Durations are in seconds, distances in board units.
-#include "board/config/AnimationCurveCodec.h"
+#include "platform/tween/AnimationCurveJson.h"
 #include "platform/reflect/Field.h"
 
 namespace mg {

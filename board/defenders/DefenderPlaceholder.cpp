@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "board/defenders/DefenderView.h"
-#include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -107,16 +106,7 @@ void DefenderPlaceholder::SetFlag(bool& flag, bool value, const char* name) {
 }
 
 void DefenderPlaceholder::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("canBeDragTarget", canBeDragTarget);
-  gun_fields::ReadComponent(reader, "highlight", highlight);
-  reader.Read("resetPositionAnimationDuration", resetPositionAnimationDuration);
-  gun_fields::ReadComponent(reader, "mesh", mesh);
-  gun_fields::Read(reader, "dragHighlight", dragHighlight);
-  reader.Read("highlightScale", highlightScale);
-  reader.Read("loopDuration", loopDuration);
-  reader.Read("highlightFadeAnimationDuration", highlightFadeAnimationDuration);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
@@ -81,6 +82,16 @@ class DefenderPlaceholder : public Component {
   /// Locks (true) or unlocks the shadow of the slot's defender, if any.
   void SetDefenderShadowObj(bool value);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("canBeDragTarget", &DefenderPlaceholder::canBeDragTarget),
+                      mg::Field("highlight", &DefenderPlaceholder::highlight),
+                      mg::Field("resetPositionAnimationDuration", &DefenderPlaceholder::resetPositionAnimationDuration),
+                      mg::Field("mesh", &DefenderPlaceholder::mesh),
+                      mg::Field("dragHighlight", &DefenderPlaceholder::dragHighlight),
+                      mg::Field("highlightScale", &DefenderPlaceholder::highlightScale),
+                      mg::Field("loopDuration", &DefenderPlaceholder::loopDuration),
+                      mg::Field("highlightFadeAnimationDuration", &DefenderPlaceholder::highlightFadeAnimationDuration));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

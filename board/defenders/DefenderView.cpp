@@ -6,15 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "board/guns/GunBaseView.h"
-#include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/waves/WaveMath.h"
 #include "core/format/TextExtensions.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/time/IClock.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -141,13 +140,7 @@ Routine DefenderView::MergePossibleAnimationCoroutine(std::optional<AnimationCur
 }
 
 void DefenderView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::ReadComponents(reader, transform(), "guns", guns);
-  reader.Read("price", price);
-  reader.Read("isMaxLevel", isMaxLevel);
-  gun_fields::Read(reader, "shadow", shadow);
-  gun_fields::Read(reader, "snappingObject", snappingObject);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
   if (guns.empty()) {
     for (GunBaseView* gun : GetComponentsInChildren<GunBaseView>(true)) guns.emplace_back(gun);
   }

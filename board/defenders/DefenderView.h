@@ -19,6 +19,7 @@
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Task.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
@@ -104,6 +105,13 @@ class DefenderView : public Component {
   /// No effect.
   void Init() {}
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("guns", &DefenderView::guns),
+                      mg::Field("price", &DefenderView::price),
+                      mg::Field("isMaxLevel", &DefenderView::isMaxLevel),
+                      mg::Field("shadow", &DefenderView::shadow),
+                      mg::Field("snappingObject", &DefenderView::snappingObject));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

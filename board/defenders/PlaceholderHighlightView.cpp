@@ -6,8 +6,8 @@
 
 #include "board/defenders/DefenderPlaceholder.h"
 #include "board/guns/HostServicesOf.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -58,13 +58,7 @@ void PlaceholderHighlightView::Apply(bool animate) {
 }
 
 void PlaceholderHighlightView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("placeColor", placeColor);
-  reader.Read("mergeColor", mergeColor);
-  reader.Read("cantPlaceColor", cantPlaceColor);
-  reader.Read("targetBoost", targetBoost);
-  reader.Read("fadeDuration", fadeDuration);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

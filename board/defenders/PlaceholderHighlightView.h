@@ -8,6 +8,7 @@
 // slot is the drop target, 0.25), fadeDuration (seconds, 0.12).
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -27,6 +28,13 @@ class PlaceholderHighlightView : public Component {
   /// The colour the highlight shows for the slot's flags now.
   Color TargetColor() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("placeColor", &PlaceholderHighlightView::placeColor),
+                      mg::Field("mergeColor", &PlaceholderHighlightView::mergeColor),
+                      mg::Field("cantPlaceColor", &PlaceholderHighlightView::cantPlaceColor),
+                      mg::Field("targetBoost", &PlaceholderHighlightView::targetBoost),
+                      mg::Field("fadeDuration", &PlaceholderHighlightView::fadeDuration));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/blocks/BlockFields.h"
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/layout/RectTransform.h"
 
@@ -44,20 +44,9 @@ void ButtonHintFX::Sweep() {
 }
 
 void ButtonHintFX::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::ReadComponent(reader, "sprite", sprite);
-  reader.Read("duration", duration);
-  reader.Read("pause", pause);
-  block_fields::Read(reader, "easing", easing);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void ButtonHintFX::WriteFields(nlohmann::json& fields) const {
-  if (const RectTransform* highlight = sprite.Get())
-    fields["sprite"] = block_fields::PathFrom(transform(), highlight->transform());
-  fields["duration"] = duration;
-  fields["pause"] = pause;
-  fields["easing"] = std::string(EaseName(easing));
-}
+void ButtonHintFX::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

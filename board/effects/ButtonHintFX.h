@@ -4,6 +4,7 @@
 //
 // Template type "ButtonHintFX"; fields: sprite (path of the highlight's rectangle),
 // duration (s), pause (s), easing (ease name).
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Ease.h"
@@ -23,6 +24,12 @@ class ButtonHintFX : public Component {
   float targetMove = 0.0f;
   float buttonWidth = 0.0f;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("sprite", &ButtonHintFX::sprite),
+                      mg::Field("duration", &ButtonHintFX::duration),
+                      mg::Field("pause", &ButtonHintFX::pause),
+                      mg::Field("easing", &ButtonHintFX::easing));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

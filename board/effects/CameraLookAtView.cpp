@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "board/blocks/BlockFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/Rotation.h"
 #include "platform/world/CameraComponent.h"
 
@@ -23,11 +23,9 @@ void CameraLookAtView::SetLookAt(const glm::vec3& point, const glm::vec3& normal
 }
 
 void CameraLookAtView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  block_fields::Read(reader, "angle", angle);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void CameraLookAtView::WriteFields(nlohmann::json& fields) const { fields["angle"] = {angle.x, angle.y, angle.z}; }
+void CameraLookAtView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

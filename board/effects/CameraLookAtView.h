@@ -4,6 +4,7 @@
 // Template type "CameraLookAtView"; fields: angle (Euler degrees).
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -20,6 +21,9 @@ class CameraLookAtView : public Component {
   /// Places the camera `distance` from `point` along `normal` turned by `angle`, looking at `point`.
   void SetLookAt(const glm::vec3& point, const glm::vec3& normal, float distance);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("angle", &CameraLookAtView::angle));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

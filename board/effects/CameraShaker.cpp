@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -19,17 +19,9 @@ void CameraShaker::Shake() {
 }
 
 void CameraShaker::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("power", power);
-  reader.Read("duration", duration);
-  reader.Read("vibrato", vibrato);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void CameraShaker::WriteFields(nlohmann::json& fields) const {
-  fields["power"] = power;
-  fields["duration"] = duration;
-  fields["vibrato"] = vibrato;
-}
+void CameraShaker::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 //
 // Template type "CameraShaker"; fields: power (strength in world units), duration (seconds),
 // vibrato (jolts per second).
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -18,6 +19,11 @@ class CameraShaker : public Component {
   /// Ends a running shake where it is and starts a new one from there.
   void Shake();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("power", &CameraShaker::power),
+                      mg::Field("duration", &CameraShaker::duration),
+                      mg::Field("vibrato", &CameraShaker::vibrato));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

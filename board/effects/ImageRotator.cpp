@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 
 namespace mg {
@@ -20,11 +20,9 @@ void ImageRotator::Turn(float seconds) {
 }
 
 void ImageRotator::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("RotationSpeed", RotationSpeed);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void ImageRotator::WriteFields(nlohmann::json& fields) const { fields["RotationSpeed"] = RotationSpeed; }
+void ImageRotator::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

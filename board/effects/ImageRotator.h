@@ -4,6 +4,7 @@
 // Template type "ImageRotator"; fields: RotationSpeed (degrees per second).
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -17,6 +18,9 @@ class ImageRotator : public Component {
   /// Turns by `seconds` of game time (what each update does with the frame's time step).
   void Turn(float seconds);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("RotationSpeed", &ImageRotator::RotationSpeed));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

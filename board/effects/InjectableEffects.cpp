@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "board/blocks/BlockFields.h"
 #include "core/helpers/TweenExtensions.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/world/Animator.h"
@@ -55,25 +55,9 @@ void InjectableEffects::Burst(const std::string& templatePath, const glm::vec3& 
 }
 
 void InjectableEffects::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("halveHPEffect", halveHPEffect);
-  reader.Read("halveHPEffectLifetime", halveHPEffectLifetime);
-  block_fields::Read(reader, "destroyLineEffect", destroyLineEffect);
-  block_fields::ReadComponent(reader, "cameraShaker", cameraShaker);
-  reader.Read("mergeEffect", mergeEffect);
-  reader.Read("mergeEffectLifetime", mergeEffectLifetime);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void InjectableEffects::WriteFields(nlohmann::json& fields) const {
-  fields["halveHPEffect"] = halveHPEffect;
-  fields["halveHPEffectLifetime"] = halveHPEffectLifetime;
-  if (const GameObject* sweep = destroyLineEffect.Get())
-    fields["destroyLineEffect"] = block_fields::PathFrom(transform(), sweep->transform());
-  if (const CameraShaker* shaker = cameraShaker.Get())
-    fields["cameraShaker"] = block_fields::PathFrom(transform(), shaker->transform());
-  fields["mergeEffect"] = mergeEffect;
-  fields["mergeEffectLifetime"] = mergeEffectLifetime;
-}
+void InjectableEffects::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

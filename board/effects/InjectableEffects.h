@@ -13,6 +13,7 @@
 
 #include "board/effects/CameraShaker.h"
 #include "core/context/InjectableView.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
@@ -33,6 +34,14 @@ class InjectableEffects : public InjectableView<InjectableEffects> {
   void PlayMergeEffect(const glm::vec3& position);
   void ShakeCamera();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("halveHPEffect", &InjectableEffects::halveHPEffect),
+                      mg::Field("halveHPEffectLifetime", &InjectableEffects::halveHPEffectLifetime),
+                      mg::Field("destroyLineEffect", &InjectableEffects::destroyLineEffect),
+                      mg::Field("cameraShaker", &InjectableEffects::cameraShaker),
+                      mg::Field("mergeEffect", &InjectableEffects::mergeEffect),
+                      mg::Field("mergeEffectLifetime", &InjectableEffects::mergeEffectLifetime));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

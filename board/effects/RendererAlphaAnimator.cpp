@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -23,11 +23,9 @@ void RendererAlphaAnimator::Apply() {
 }
 
 void RendererAlphaAnimator::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("Alpha", Alpha);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void RendererAlphaAnimator::WriteFields(nlohmann::json& fields) const { fields["Alpha"] = Alpha; }
+void RendererAlphaAnimator::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 // material's colour, keeping red, green and blue.
 //
 // Template type "RendererAlphaAnimator"; fields: Alpha (0..1).
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -19,6 +20,9 @@ class RendererAlphaAnimator : public Component {
   /// Writes Alpha now (what each update does).
   void Apply();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("Alpha", &RendererAlphaAnimator::Alpha));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

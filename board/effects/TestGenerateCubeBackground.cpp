@@ -8,8 +8,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/random/RandomSource.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -41,36 +41,8 @@ void TestGenerateCubeBackground::Build(IRandomSource& random) {
   }
 }
 
-void TestGenerateCubeBackground::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("width", width);
-  reader.Read("height", height);
-  if (const nlohmann::json* list = reader.Raw("yPositions")) {
-    yPositions.clear();
-    if (!list->is_array()) reader.Fail("yPositions", "a list of numbers");
-    for (const nlohmann::json& y : *list) {
-      if (!y.is_number()) reader.Fail("yPositions", "a list of numbers");
-      yPositions.push_back(y.get<float>());
-    }
-  }
-  reader.Read("cube", cube);
-  if (const nlohmann::json* list = reader.Raw("materials")) {
-    materials.clear();
-    if (!list->is_array()) reader.Fail("materials", "a list of material paths");
-    for (const nlohmann::json& path : *list) {
-      if (!path.is_string()) reader.Fail("materials", "a list of material paths");
-      materials.push_back(path.get<std::string>());
-    }
-  }
-  reader.Finish();
-}
+void TestGenerateCubeBackground::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void TestGenerateCubeBackground::WriteFields(nlohmann::json& fields) const {
-  fields["width"] = width;
-  fields["height"] = height;
-  fields["yPositions"] = yPositions;
-  fields["cube"] = cube;
-  fields["materials"] = materials;
-}
+void TestGenerateCubeBackground::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -26,6 +27,13 @@ class TestGenerateCubeBackground : public Component {
   /// Build with the game's random source.
   void Build();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("width", &TestGenerateCubeBackground::width),
+                      mg::Field("height", &TestGenerateCubeBackground::height),
+                      mg::Field("yPositions", &TestGenerateCubeBackground::yPositions),
+                      mg::Field("cube", &TestGenerateCubeBackground::cube),
+                      mg::Field("materials", &TestGenerateCubeBackground::materials));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

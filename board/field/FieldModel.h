@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "board/config/ValueCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/reflect/Field.h"
 
 namespace mg {

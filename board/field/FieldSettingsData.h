@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/config/AnimationCurveCodec.h"
+#include "platform/tween/AnimationCurveJson.h"
 #include "board/field/FieldModel.h"
 #include "platform/reflect/Field.h"
 

@@ -3,14 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "board/blocks/HitObjectView.h"
-#include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "board/guns/PaintEffectView.h"
 #include "platform/async/Timers.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/physics/Physics.h"
 #include "platform/time/IClock.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 #include "platform/world/TrailRenderer.h"
@@ -53,7 +52,7 @@ void BulletView::OnDisable() {
 void BulletView::Update() {
   const float step = speed_ * static_cast<float>(host_services::Clock(*this).DeltaTime());
   const auto hit =
-      host_services::Queries(*this).Raycast(transform().Position(), kBoardForward, step + kRayMargin, layerMask_);
+      host_services::Queries(*this).Raycast(transform().Position(), kBoardForward, step + kRayMargin, layerMask_.bits);
   transform().Translate({0, 0, step}, Space::Self);
   if (!hit) return;
   if (HitObjectView* hitObject = hit->collider->GetComponent<HitObjectView>()) ProcessHit(*hitObject);
@@ -106,24 +105,13 @@ void BulletView::SetColor(Color color) {
 }
 
 void BulletView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::Read(reader, "damage", damage_);
-  reader.Read("speed", speed_);
-  gun_fields::ReadComponent(reader, "paintEffect", paintEffect_);
-  gun_fields::ReadLayerMask(reader, "layerMask", layerMask_);
-  reader.Read("PaintColor", PaintColor);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
   if (speed_ <= 0) {
     LogErrorF("Bullet '{}' has speed {}: it would never arrive; 10 is used", gameObject().Name(), speed_);
     speed_ = 10;
   }
 }
 
-void BulletView::WriteFields(nlohmann::json& fields) const {
-  fields["damage"] = damage_;
-  fields["speed"] = speed_;
-  fields["layerMask"] = layerMask_;
-  fields["PaintColor"] = ColorToHex(PaintColor);
-}
+void BulletView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "platform/async/Timers.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/physics/Physics.h"
 #include "platform/world/MaterialPropertyBlock.h"
@@ -50,8 +52,8 @@ class BulletView : public Component {
   /// The splat template left on what it strikes (null when the template has none).
   PaintEffectView* PaintEffect() const;
   void SetPaintEffect(PaintEffectView* paintEffect);
-  std::uint32_t LayerMask() const { return layerMask_; }
-  void SetLayerMask(std::uint32_t mask) { layerMask_ = mask; }
+  std::uint32_t LayerMask() const { return layerMask_.bits; }
+  void SetLayerMask(std::uint32_t mask) { layerMask_.bits = mask; }
 
   /// Colours the bullet's renderer ("_BaseColor") through its property block.
   void SetColor(Color color);
@@ -84,6 +86,13 @@ class BulletView : public Component {
   /// Clears Hit.
   void ClearHitEvent() { hit_.clear(); }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("damage", &BulletView::damage_),
+                      mg::Field("speed", &BulletView::speed_),
+                      mg::Field("paintEffect", &BulletView::paintEffect_),
+                      mg::Field("layerMask", &BulletView::layerMask_),
+                      mg::Field("PaintColor", &BulletView::PaintColor));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -98,7 +107,7 @@ class BulletView : public Component {
   std::int64_t damage_ = 0;
   float speed_ = 10;
   Handle<PaintEffectView> paintEffect_;
-  std::uint32_t layerMask_ = kDefaultRaycastLayers;
+  mg::LayerMask layerMask_{kDefaultRaycastLayers};
   MaterialPropertyBlock propertyBlock_;
   Handle<MeshRenderer> renderer_;
   Handle<TrailRenderer> trail_;

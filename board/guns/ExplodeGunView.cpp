@@ -11,11 +11,12 @@
 #include "board/guns/PaintEffectView.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/physics/Physics.h"
-#include "platform/ui/UiFields.h"
+#include "platform/world/ParticleSystemComponent.h"
 
 namespace mg {
 
@@ -65,10 +66,8 @@ Task<void> ExplodeGunView::SingleShot(DamageCallback onDamageDealt, int) {
 }
 
 void ExplodeGunView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGunFields(reader);
-  reader.Read("explosionEffect", explosionEffect);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
+  CheckGunFields();
   if (!explosionEffect.empty() && !Templates::Exists(Resources::Of(Manager()), explosionEffect)) {
     LogErrorF("Explosive gun '{}' names an explosion effect that does not exist ('{}'): none is shown",
               gameObject().Name(), explosionEffect);

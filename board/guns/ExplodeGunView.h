@@ -22,6 +22,7 @@ class ExplodeGunView : public GunBaseView {
 
   Task<void> SingleShot(DamageCallback onDamageDealt, int bulletNumber) override;
 
+  static auto Describe() { return mg::Fields(GunBaseView::Describe(), mg::Field("explosionEffect", &ExplodeGunView::explosionEffect)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/guns/BulletView.h"
-#include "board/guns/GunFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Timers.h"
@@ -22,7 +22,6 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/ParticleSystemComponent.h"
 
 namespace mg {
@@ -163,20 +162,12 @@ void GunBaseView::OnDestroy() {
 }
 
 void GunBaseView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGunFields(reader);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
+  CheckGunFields();
 }
 
-void GunBaseView::ReadGunFields(UiFields& reader) {
+void GunBaseView::CheckGunFields() {
   const std::string& name = gameObject().Name();
-  gun_fields::Read(reader, "damage", damage);
-  reader.Read("shotsCount", shotsCount);
-  reader.Read("bulletPrefab", bulletPrefab);
-  gun_fields::Read(reader, "paintEffectColors", paintEffectColors);
-  gun_fields::ReadComponent(reader, "shotParticles", shotParticles);
-  reader.Read("shotDelay", shotDelay);
-  reader.Read("bulletSpawningShift", bulletSpawningShift);
   if (shotsCount < 1) {
     LogErrorF("Gun '{}' fires {} shots a turn: it is given 1", name, shotsCount);
     shotsCount = 1;

@@ -24,6 +24,7 @@
 #include "board/blocks/DamageReceivedData.h"
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -32,7 +33,6 @@ namespace mg {
 
 class BulletView;
 class ParticleSystemComponent;
-class UiFields;
 
 class GunBaseView : public Component {
  public:
@@ -71,11 +71,20 @@ class GunBaseView : public Component {
   /// Ended bullets kept for later shots.
   int IdleBullets() const;
 
+  /// The fields every family has; a family with fields of its own lists these first.
+  static auto Describe() {
+    return mg::Fields(mg::Field("damage", &GunBaseView::damage), mg::Field("shotsCount", &GunBaseView::shotsCount),
+                      mg::Field("bulletPrefab", &GunBaseView::bulletPrefab),
+                      mg::Field("paintEffectColors", &GunBaseView::paintEffectColors),
+                      mg::Field("shotParticles", &GunBaseView::shotParticles),
+                      mg::Field("shotDelay", &GunBaseView::shotDelay),
+                      mg::Field("bulletSpawningShift", &GunBaseView::bulletSpawningShift));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:
-  /// Reads the fields every family has; a family with fields of its own reads them after.
-  void ReadGunFields(UiFields& reader);
+  /// Mends (and logs) field values every family's gun cannot work with; called after reading.
+  void CheckGunFields();
   /// A bullet placed as the template places it under the gun, carrying `bulletDamage`, then
   /// left in the board's frame: a kept one when there is one, else a new one from the
   /// template; null (logged) when the template has no BulletView.

@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/guns/GunFields.h"
 #include "board/guns/HostServicesOf.h"
 #include "platform/log/Log.h"
 #include "platform/random/IRandomSource.h"
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -43,15 +42,7 @@ void PaintEffectView::Init(int order) {
 }
 
 void PaintEffectView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("color", color);
-  reader.Read("animationTime", animationTime);
-  gun_fields::Read(reader, "randomRotationAxis", randomRotationAxis);
-  reader.Read("randomOffset", randomOffset);
-  reader.Read("center", center);
-  reader.Read("scale", scale);
-  gun_fields::Read(reader, "spots", spots);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
   if (spots.empty()) LogErrorF("Paint splat '{}' has no spots: its splats keep the material's texture", gameObject().Name());
   if (scale.x == 0 || scale.y == 0) {
     LogErrorF("Paint splat '{}' has a zero scale: [1, 1] is used", gameObject().Name());
@@ -59,14 +50,6 @@ void PaintEffectView::ReadFields(const nlohmann::json& fields) {
   }
 }
 
-void PaintEffectView::WriteFields(nlohmann::json& fields) const {
-  fields["color"] = ColorToHex(color);
-  fields["animationTime"] = animationTime;
-  fields["randomRotationAxis"] = {randomRotationAxis.x, randomRotationAxis.y, randomRotationAxis.z};
-  fields["randomOffset"] = {randomOffset.x, randomOffset.y};
-  fields["center"] = {center.x, center.y};
-  fields["scale"] = {scale.x, scale.y};
-  fields["spots"] = spots;
-}
+void PaintEffectView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

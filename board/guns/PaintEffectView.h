@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 
@@ -40,6 +41,15 @@ class PaintEffectView : public Component {
   /// render queue `order` places above the block's earlier splats.
   void Init(int order);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("color", &PaintEffectView::color),
+                      mg::Field("animationTime", &PaintEffectView::animationTime),
+                      mg::Field("randomRotationAxis", &PaintEffectView::randomRotationAxis),
+                      mg::Field("randomOffset", &PaintEffectView::randomOffset),
+                      mg::Field("center", &PaintEffectView::center),
+                      mg::Field("scale", &PaintEffectView::scale),
+                      mg::Field("spots", &PaintEffectView::spots));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

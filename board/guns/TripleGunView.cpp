@@ -11,8 +11,9 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/WhenAll.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
+#include "platform/world/ParticleSystemComponent.h"
 
 namespace mg {
 
@@ -42,10 +43,8 @@ TaskCompletionSource<void> TripleGunView::InitBulletTask(BulletView& bullet, Dam
 }
 
 void TripleGunView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGunFields(reader);
-  reader.Read("sideDamage", sideDamage);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
+  CheckGunFields();
   if (sideDamage < 0) {
     LogErrorF("Triple gun '{}' has side damage {}: 0 is used", gameObject().Name(), sideDamage);
     sideDamage = 0;

@@ -21,6 +21,7 @@ class TripleGunView : public GunBaseView {
   /// Handlers on one bullet; the source completes when that bullet has struck or ended.
   TaskCompletionSource<void> InitBulletTask(BulletView& bullet, DamageCallback onDamageDealt);
 
+  static auto Describe() { return mg::Fields(GunBaseView::Describe(), mg::Field("sideDamage", &TripleGunView::sideDamage)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/binding/DataContext.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 namespace {
@@ -55,18 +55,9 @@ void LevelProgressStepView::Awake() {
 }
 
 void LevelProgressStepView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("step", step);
-  reader.Read("currentStep", currentStep_);
-  reader.ReadEnum("type", type_,
-                  {{"Empty", LevelStepType::Empty}, {"Key", LevelStepType::Key}, {"Gem", LevelStepType::Gem}});
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void LevelProgressStepView::WriteFields(nlohmann::json& fields) const {
-  fields["step"] = step;
-  fields["currentStep"] = currentStep_;
-  fields["type"] = TypeName(type_);
-}
+void LevelProgressStepView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

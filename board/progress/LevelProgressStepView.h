@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "board/progress/LevelStepType.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/binding/ViewModel.h"
 
@@ -35,6 +36,11 @@ class LevelProgressStepView : public Component {
   /// What bindings read; raises PropertyChanged with each property's name.
   ViewModel& Bindable() const { return *viewModel_; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("step", &LevelProgressStepView::step),
+                      mg::Field("currentStep", &LevelProgressStepView::currentStep_),
+                      mg::Field("type", &LevelProgressStepView::type_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,9 +1,10 @@
 #include "board/sounds/TrellgardSoundView.h"
 
+#include "platform/scene/ComponentFields.h"
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 namespace {
@@ -20,24 +21,18 @@ constexpr std::pair<const char*, AudioClip TrellgardSoundView::*> kClips[] = {
 }  // namespace
 
 void TrellgardSoundView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
+  ReadComponentFields(fields, *this);
+  // A null silences a clip (reflect leaves a field alone at a null).
   for (const auto& [key, clip] : kClips) {
-    const nlohmann::json* value = reader.Raw(key);
-    if (value == nullptr) continue;
-    if (value->is_null()) {
-      this->*clip = AudioClip();
-    } else if (value->is_string()) {
-      this->*clip = AudioClip(value->get<std::string>());
-    } else {
-      reader.Fail(key, "a sound path or null");
-    }
+    if (auto value = fields.find(key); value != fields.end() && value->is_null()) this->*clip = AudioClip();
   }
-  reader.Finish();
 }
 
 void TrellgardSoundView::WriteFields(nlohmann::json& fields) const {
-  for (const auto& [key, clip] : kClips)
-    fields[key] = (this->*clip) ? nlohmann::json((this->*clip).Path) : nlohmann::json(nullptr);
+  WriteComponentFields(*this, fields);
+  for (const auto& [key, clip] : kClips) {
+    if (!(this->*clip)) fields[key] = nullptr;  // written, so that a copy stays silent too
+  }
 }
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 // Template type "TrellgardSoundView"; fields (sound paths, null for none): Theme, HitBlock,
 // CumulativeShot, SimpleShot, TripleShot, ExplodeShot.
 #include "core/sounds/AudioClip.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -18,6 +19,14 @@ class TrellgardSoundView : public Component {
   AudioClip TripleShot = "Sounds/shot_triple";
   AudioClip ExplodeShot = "Sounds/shot_explode";
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("Theme", &TrellgardSoundView::Theme),
+                      mg::Field("HitBlock", &TrellgardSoundView::HitBlock),
+                      mg::Field("CumulativeShot", &TrellgardSoundView::CumulativeShot),
+                      mg::Field("SimpleShot", &TrellgardSoundView::SimpleShot),
+                      mg::Field("TripleShot", &TrellgardSoundView::TripleShot),
+                      mg::Field("ExplodeShot", &TrellgardSoundView::ExplodeShot));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -4,8 +4,8 @@
 
 #include "board/styles/LevelStyle.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -66,19 +66,8 @@ void LevelBackgroundView::OnDestroy() {
   ContextView::OnDestroy();
 }
 
-void LevelBackgroundView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (const nlohmann::json* list = reader.Raw("locations")) {
-    if (!list->is_array()) reader.Fail("locations", "a list of template paths");
-    locations.clear();
-    for (const nlohmann::json& path : *list) {
-      if (!path.is_string()) reader.Fail("locations", "a list of template paths");
-      locations.push_back(path.get<std::string>());
-    }
-  }
-  reader.Finish();
-}
+void LevelBackgroundView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void LevelBackgroundView::WriteFields(nlohmann::json& fields) const { fields["locations"] = locations; }
+void LevelBackgroundView::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -15,6 +15,7 @@
 #include "core/contracts/IDailyChallengeModeInfo.h"
 #include "core/contracts/IEndlessModeInfo.h"
 #include "core/contracts/IGameModeSelector.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
@@ -46,6 +47,7 @@ class LevelBackgroundView : public ContextView {
   /// After the field was built: the style of the wave being played.
   void SetLocation();
 
+  static auto Describe() { return mg::Fields(mg::Field("locations", &LevelBackgroundView::locations)); }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/config/ValueCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 

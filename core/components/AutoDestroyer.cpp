@@ -1,9 +1,9 @@
 #include "core/components/AutoDestroyer.h"
 
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -13,9 +13,7 @@ void AutoDestroyer::Start() {
 }
 
 void AutoDestroyer::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("delay", delay);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

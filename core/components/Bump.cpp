@@ -1,9 +1,9 @@
 #include "core/components/Bump.h"
 
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -37,15 +37,6 @@ void Bump::CancelTween() {
   transform().SetLocalScale(glm::vec3(1.0f));
 }
 
-void Bump::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("scaleValue", scaleValue);
-  reader.Read("scaleTime", scaleTime);
-  reader.Read("manualSwitch", manualSwitch);
-  if (const nlohmann::json* raw = reader.Raw("ease")) {
-    if (!raw->is_string() || !EaseFromName(raw->get<std::string>(), ease)) reader.Fail("ease", "an ease name");
-  }
-  reader.Finish();
-}
+void Bump::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

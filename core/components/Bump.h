@@ -2,6 +2,7 @@
 // A pulsing scale: up to scaleValue and back, for ever, while the component is
 // enabled (or, with manualSwitch, while switched on from code). Cancelling puts the
 // scale back to 1.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -26,6 +27,12 @@ class Bump : public Component {
   void CancelTween();
   bool IsPulsing() const { return tween.IsActive(); }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("scaleValue", &Bump::scaleValue),
+                      mg::Field("scaleTime", &Bump::scaleTime),
+                      mg::Field("manualSwitch", &Bump::manualSwitch),
+                      mg::Field("ease", &Bump::ease));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -1,10 +1,10 @@
 #include "core/components/CopySize.h"
 
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -48,16 +48,6 @@ void CopySize::Update() {
                .SetTarget(*own);
 }
 
-void CopySize::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* target = reader.ReadPath("goal")) {
-    goal = Handle<RectTransform>(target->gameObject().GetComponent<RectTransform>());
-  }
-  reader.Read("additionalHeight", additionalHeight);
-  reader.Read("additionalWidth", additionalWidth);
-  reader.Read("copyHeight", copyHeight);
-  reader.Read("copyWidth", copyWidth);
-  reader.Finish();
-}
+void CopySize::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

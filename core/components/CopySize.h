@@ -6,6 +6,7 @@
 // being tweened (by its own resize or anything else) it waits.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
@@ -27,6 +28,13 @@ class CopySize : public Component {
   /// The size this rectangle should have now, from the goal's; its own size without a goal.
   glm::vec2 TargetSize() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("goal", &CopySize::goal),
+                      mg::Field("additionalHeight", &CopySize::additionalHeight),
+                      mg::Field("additionalWidth", &CopySize::additionalWidth),
+                      mg::Field("copyHeight", &CopySize::copyHeight),
+                      mg::Field("copyWidth", &CopySize::copyWidth));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

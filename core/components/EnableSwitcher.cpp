@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/widgets/Button.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -35,20 +35,6 @@ void EnableSwitcher::SwitchTo(bool value) {
   preferences->SetString(Key(), value ? "True" : "False");
 }
 
-void EnableSwitcher::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (const nlohmann::json* list = reader.Raw("listToSwitch")) {
-    if (!list->is_array()) reader.Fail("listToSwitch", "a list of object paths");
-    for (const nlohmann::json& path : *list) {
-      if (!path.is_string()) reader.Fail("listToSwitch", "a list of object paths");
-      Transform* target = FindRelative(transform(), path.get<std::string>());
-      if (target == nullptr) reader.Fail("listToSwitch", "paths of existing objects");
-      listToSwitch.emplace_back(target->gameObject());
-    }
-  }
-  reader.Read("onlyInDebug", onlyInDebug);
-  reader.Read("id", id);
-  reader.Finish();
-}
+void EnableSwitcher::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

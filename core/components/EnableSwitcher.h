@@ -7,6 +7,7 @@
 
 #include "core/context/ContextView.h"
 #include "platform/di/Inject.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -25,6 +26,11 @@ class EnableSwitcher : public ContextView {
   /// The preferences key of the stored state.
   std::string Key() const { return "Switcher" + id; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("listToSwitch", &EnableSwitcher::listToSwitch),
+                      mg::Field("onlyInDebug", &EnableSwitcher::onlyInDebug),
+                      mg::Field("id", &EnableSwitcher::id));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

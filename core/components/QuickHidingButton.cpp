@@ -2,10 +2,10 @@
 
 #include "core/helpers/TweenExtensions.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/Button.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -49,11 +49,6 @@ void QuickHidingButton::Click() {
   if (Clicked) Clicked();
 }
 
-void QuickHidingButton::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("showTime", showTime);
-  if (Transform* target = reader.ReadPath("button")) button = Handle<Button>(target->gameObject().GetComponent<Button>());
-  reader.Finish();
-}
+void QuickHidingButton::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

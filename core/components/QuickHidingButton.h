@@ -4,6 +4,7 @@
 // and inactive.
 #include <functional>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
@@ -30,6 +31,10 @@ class QuickHidingButton : public Component {
   void Click();
   bool IsHidden() const { return isHidden; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("showTime", &QuickHidingButton::showTime),
+                      mg::Field("button", &QuickHidingButton::button));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

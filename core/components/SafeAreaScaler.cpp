@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/UiSystem.h"
 
 namespace mg {
@@ -73,9 +73,7 @@ void SafeAreaScaler::Awake() {
 }
 
 void SafeAreaScaler::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.ReadEnum("simulateDevice", simulateDevice, {{"None", SimDevice::None}, {"IPhoneX", SimDevice::IPhoneX}});
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 void AddSafeAreaYOffsetToHeight::Awake() {
@@ -91,13 +89,6 @@ void AddSafeAreaYOffsetToHeight::Awake() {
   rect->SetSizeDelta({size.x, size.y + inset + additional});
 }
 
-void AddSafeAreaYOffsetToHeight::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* target = reader.ReadPath("scaler")) {
-    scaler = Handle<SafeAreaScaler>(target->gameObject().GetComponent<SafeAreaScaler>());
-  }
-  reader.Read("additional", additional);
-  reader.Finish();
-}
+void AddSafeAreaYOffsetToHeight::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

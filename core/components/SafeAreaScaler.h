@@ -5,6 +5,8 @@
 //
 // Rectangles are in screen pixels, top-left origin, y down. The panel's anchors become
 // the area in screen fractions, so the panel's parent should cover the screen.
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -15,6 +17,11 @@ class RectTransform;
 
 /// A device whose safe area debug builds can simulate on a plain desktop screen.
 enum class SimDevice { None = 0, IPhoneX = 1 };
+
+constexpr auto DescribeEnum(SimDevice) {
+  using enum SimDevice;
+  return mg::EnumNames<SimDevice>({{None, "None"}, {IPhoneX, "IPhoneX"}});
+}
 
 class SafeAreaScaler : public Component {
  public:
@@ -38,6 +45,9 @@ class SafeAreaScaler : public Component {
   /// The bottom inset of a rectangle on this screen (pixels between its bottom and the screen's).
   float BottomInset(const Rect& rectangle) const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("simulateDevice", &SafeAreaScaler::simulateDevice));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:
@@ -54,6 +64,10 @@ class AddSafeAreaYOffsetToHeight : public Component {
   Handle<SafeAreaScaler> scaler;
   float additional = 0;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("scaler", &AddSafeAreaYOffsetToHeight::scaler),
+                      mg::Field("additional", &AddSafeAreaYOffsetToHeight::additional));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

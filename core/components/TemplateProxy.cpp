@@ -3,27 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/binding/PropertyValue.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
 
 void TemplateProxy::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("template", templatePath);
-  reader.Read("isVisible", isVisible_);
-  reader.Read("property", property);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void TemplateProxy::WriteFields(nlohmann::json& fields) const {
-  fields["template"] = templatePath;
-  fields["isVisible"] = isVisible_;
-  if (!property.empty()) fields["property"] = property;
-}
+void TemplateProxy::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 void TemplateProxy::Awake() {
   awake_ = true;

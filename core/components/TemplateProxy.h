@@ -5,6 +5,7 @@
 // that drives IsVisible.
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/binding/BindingBase.h"
 
@@ -25,6 +26,11 @@ class TemplateProxy : public BindingBase {
   /// The made object, or null.
   GameObject* MadeObject() const { return go_.Get(); }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("template", &TemplateProxy::templatePath),
+                      mg::Field("isVisible", &TemplateProxy::isVisible_),
+                      mg::Field("property", &TemplateProxy::property));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

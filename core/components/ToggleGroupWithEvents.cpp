@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -68,21 +68,8 @@ void ToggleGroupWithEvents::ReInitialize(int index) {
   currentIndex = index;
 }
 
-void ToggleGroupWithEvents::ReadFields(const nlohmann::json& fields) {
-  nlohmann::json base = fields;
-  bool invert = invertOrder;
-  if (auto it = base.find("invertOrder"); it != base.end()) {
-    if (!it->is_boolean()) UiFields(fields, *this).Fail("invertOrder", "true or false");
-    invert = it->get<bool>();
-    base.erase(it);
-  }
-  ToggleGroup::ReadFields(base);
-  invertOrder = invert;
-}
+void ToggleGroupWithEvents::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void ToggleGroupWithEvents::WriteFields(nlohmann::json& fields) const {
-  ToggleGroup::WriteFields(fields);
-  fields["invertOrder"] = invertOrder;
-}
+void ToggleGroupWithEvents::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/widgets/ToggleGroup.h"
@@ -33,6 +34,9 @@ class ToggleGroupWithEvents : public ToggleGroup {
   /// The gathered toggles (gone ones are invalid handles).
   const std::vector<Handle<Toggle>>& Toggles() const;
 
+  static auto Describe() {
+    return mg::Fields(ToggleGroup::Describe(), mg::Field("invertOrder", &ToggleGroupWithEvents::invertOrder));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -4,10 +4,10 @@
 
 #include "core/components/PerlinNoise.h"
 #include "platform/random/IRandomSource.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -60,18 +60,6 @@ void WanderAround::LateUpdate() {
   lastAnlges = t.LocalEulerAngles();
 }
 
-void WanderAround::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (const nlohmann::json* raw = reader.Raw("TranslateAmplitude")) {
-    if (!raw->is_array() || raw->size() != 3) reader.Fail("TranslateAmplitude", "[x, y, z]");
-    TranslateAmplitude = {(*raw)[0].get<float>(), (*raw)[1].get<float>(), (*raw)[2].get<float>()};
-  }
-  if (const nlohmann::json* raw = reader.Raw("RotateAmplitude")) {
-    if (!raw->is_array() || raw->size() != 3) reader.Fail("RotateAmplitude", "[x, y, z]");
-    RotateAmplitude = {(*raw)[0].get<float>(), (*raw)[1].get<float>(), (*raw)[2].get<float>()};
-  }
-  reader.Read("TimeScale", TimeScale);
-  reader.Finish();
-}
+void WanderAround::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

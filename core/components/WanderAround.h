@@ -4,6 +4,7 @@
 // the object, the wobble takes the new place as its base.
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/time/IClock.h"
 
@@ -31,6 +32,11 @@ class WanderAround : public Component {
   /// The offset from the base angles now, in degrees.
   glm::vec3 RotationNoiseVector() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("TranslateAmplitude", &WanderAround::TranslateAmplitude),
+                      mg::Field("RotateAmplitude", &WanderAround::RotateAmplitude),
+                      mg::Field("TimeScale", &WanderAround::TimeScale));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

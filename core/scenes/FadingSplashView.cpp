@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "platform/async/RoutineRunner.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -38,12 +38,7 @@ const std::string& FadingSplashView::LoadingTextFrame(int index) {
   return frames[static_cast<std::size_t>(((index % 4) + 4) % 4)];
 }
 
-void FadingSplashView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* group = reader.ReadPath("canvasGroup")) cg = Handle<CanvasGroup>(group->gameObject().GetComponent<CanvasGroup>());
-  if (Transform* text = reader.ReadPath("loadingText")) loadingText = Handle<Text>(text->gameObject().GetComponent<Text>());
-  reader.Finish();
-}
+void FadingSplashView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void FadingSplashView::Awake() {
   if (!cg) cg = Handle<CanvasGroup>(GetComponent<CanvasGroup>());

@@ -7,6 +7,7 @@
 
 #include "core/scenes/SplashView.h"
 #include "platform/async/RoutineRunner.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
 
@@ -37,6 +38,10 @@ class FadingSplashView : public SplashView {
   /// True while the dots are running.
   bool IsAnimatingText() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("canvasGroup", &FadingSplashView::cg),
+                      mg::Field("loadingText", &FadingSplashView::loadingText));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/text/CsFormat.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/Slider.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -35,11 +35,8 @@ std::optional<float> LoadingIndicator::ValueFor(const std::vector<LoadingStage>&
 void LoadingIndicator::SetProgress(Slider* slider) { progress = Handle<Slider>(slider); }
 
 void LoadingIndicator::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* slider = reader.ReadPath("progress")) progress = Handle<Slider>(slider->gameObject().GetComponent<Slider>());
-  reader.Read("minValue", minValue);
+  ReadComponentFields(fields, *this);
   minValue = std::clamp(minValue, 0.0f, 1.0f);
-  reader.Finish();
 }
 
 void LoadingIndicator::Awake() {

@@ -7,6 +7,7 @@
 
 #include "core/context/ContextView.h"
 #include "core/scenes/LoadingStage.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
 
@@ -36,6 +37,10 @@ class LoadingIndicator : public ContextView {
   Slider* Progress() const { return progress.Get(); }
   void SetProgress(Slider* slider);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("progress", &LoadingIndicator::progress),
+                      mg::Field("minValue", &LoadingIndicator::minValue));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

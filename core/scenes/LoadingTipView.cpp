@@ -3,18 +3,14 @@
 #include <utility>
 
 #include "platform/di/Injector.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
-void LoadingTipView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* text = reader.ReadPath("text")) text_ = Handle<Text>(text->gameObject().GetComponent<Text>());
-  reader.Finish();
-}
+void LoadingTipView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 // The tips are optional: a build without them shows no hint rather than failing.
 void LoadingTipView::InjectMembers(Injector& injector) { tips_ = injector.TryGet<ILoadingTips>(); }

@@ -7,6 +7,7 @@
 
 #include "core/context/ContextView.h"
 #include "core/scenes/ILoadingTips.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
@@ -21,6 +22,7 @@ class LoadingTipView : public ContextView {
   /// The tip shown, or empty while none has arrived.
   const std::string& Tip() const { return tip_; }
 
+  static auto Describe() { return mg::Fields(mg::Field("text", &LoadingTipView::text_)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

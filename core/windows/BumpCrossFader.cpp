@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/windows/CanvasGroupFade.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/CanvasGroup.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -55,15 +55,9 @@ void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
 }
 
 void BumpCrossFader::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("scale", scale);
-  reader.Read("time", time);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void BumpCrossFader::WriteFields(nlohmann::json& fields) const {
-  fields["scale"] = scale;
-  fields["time"] = time;
-}
+void BumpCrossFader::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

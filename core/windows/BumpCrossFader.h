@@ -3,6 +3,7 @@
 // shrinks a little while it fades out. Layout fields: scale (0.8), time (seconds, 0.2).
 // The fade-in reports when the scale settles; the fade-out when the alpha reaches 0.
 #include "core/windows/UiFader.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 
 namespace mg {
@@ -24,6 +25,10 @@ class BumpCrossFader : public UiFader {
   /// The window's canvas group, taken or added when the object wakes.
   Handle<CanvasGroup> cg;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("scale", &BumpCrossFader::scale),
+                      mg::Field("time", &BumpCrossFader::time));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

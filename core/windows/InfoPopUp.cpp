@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -21,11 +21,11 @@ void InfoPopUp::Prepare() {
   }
 }
 
-void InfoPopUp::ReadWindowFields(UiFields& fields) {
-  Window<InfoPopUpOptions>::ReadWindowFields(fields);
-  if (Transform* label = fields.ReadPath("text")) text = label->gameObject().GetComponent<mg::Text>();
-  fields.Read("lifetime", lifetime);
+void InfoPopUp::ReadFields(const nlohmann::json& fields) {
+  ReadComponentFields(fields, *this);
   lifetime = std::clamp(lifetime, kMinLifetime, kMaxLifetime);
 }
+
+void InfoPopUp::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -29,8 +29,12 @@ class InfoPopUp : public Window<InfoPopUpOptions> {
   std::shared_ptr<InfoPopUpOptions> DefaultOptions() const override { return std::make_shared<InfoPopUpOptions>(); }
   void Prepare() override;
 
- protected:
-  void ReadWindowFields(UiFields& fields) override;
+  static auto Describe() {
+    return mg::Fields(Window<void>::Describe(), mg::Field("text", &InfoPopUp::text),
+                      mg::Field("lifetime", &InfoPopUp::lifetime));
+  }
+  void ReadFields(const nlohmann::json& fields) override;
+  void WriteFields(nlohmann::json& fields) const override;
 };
 
 }  // namespace mg

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -48,20 +48,9 @@ void SlideFader::FadeOut(std::function<void()> onFinished) {
 }
 
 void SlideFader::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("invert", invert);
-  reader.Read("duration", duration);
-  reader.Read("delta", delta);
-  reader.Read("unscaledTime", unscaledTime);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void SlideFader::WriteFields(nlohmann::json& fields) const {
-  fields["invert"] = invert;
-  fields["duration"] = duration;
-  fields["unscaledTime"] = unscaledTime;
-  // The editor value, so a copy that wakes again signs it the same way.
-  fields["delta"] = invert ? -Direction() * delta : Direction() * delta;
-}
+void SlideFader::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -8,6 +8,7 @@
 // the left (RightLeftFader) and leaves the same way. UI space has y down, so "below"
 // is +y there.
 #include "core/windows/UiFader.h"
+#include "platform/reflect/Field.h"
 
 namespace mg {
 
@@ -22,6 +23,12 @@ class SlideFader : public UiFader {
   float delta = 0;
   bool unscaledTime = false;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("invert", &SlideFader::invert),
+                      mg::Field("duration", &SlideFader::duration),
+                      mg::Field("delta", &SlideFader::delta),
+                      mg::Field("unscaledTime", &SlideFader::unscaledTime));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/windows/UiBackground.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -38,13 +38,6 @@ UiBackground& UiRoot::SpawnBackground(Transform& parent) const {
   return object->AddComponent<UiBackground>();
 }
 
-void UiRoot::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.ReadEnum("type", type, {{"Global", UiRootType::Global}, {"Local", UiRootType::Local}});
-  if (Transform* found = reader.ReadPath("windowsParent")) windowsParent = &found->gameObject();
-  if (Transform* found = reader.ReadPath("popUpsParent")) popUpsParent = &found->gameObject();
-  reader.Read("back", back);
-  reader.Finish();
-}
+void UiRoot::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

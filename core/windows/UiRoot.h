@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/windows/UiRootType.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -28,6 +29,12 @@ class UiRoot : public Component {
   Handle<GameObject> popUpsParent;
   std::string back;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("type", &UiRoot::type),
+                      mg::Field("windowsParent", &UiRoot::windowsParent),
+                      mg::Field("popUpsParent", &UiRoot::popUpsParent),
+                      mg::Field("back", &UiRoot::back));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 };
 

@@ -5,10 +5,10 @@
 #include "core/windows/DefaultFader.h"
 #include "core/windows/WindowTexts.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/binding/DataContext.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -53,7 +53,7 @@ void Window<void>::Show() {
 }
 
 void Window<void>::ShowWithOptions(std::shared_ptr<IWindowOptions> /*options*/) {
-  LogError(CsFormat("Window {0} can not parse any options, use Window<T> instead", Describe()));
+  LogError(CsFormat("Window {0} can not parse any options, use Window<T> instead", UiElement::Describe()));
 }
 
 void Window<void>::Close() {
@@ -99,14 +99,8 @@ void Window<void>::AnchorToPoint(const Camera& camera, glm::vec3 anchor) {
   rect->SetAnchoredPosition(local - reference);
 }
 
-void Window<void>::ReadWindowFields(UiFields& fields) { fields.Read("showBackground", showBackground); }
+void Window<void>::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Window<void>::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadWindowFields(reader);
-  reader.Finish();
-}
-
-void Window<void>::WriteFields(nlohmann::json& fields) const { fields["showBackground"] = showBackground; }
+void Window<void>::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

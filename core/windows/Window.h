@@ -24,13 +24,13 @@
 #include "core/windows/WindowViewModel.h"
 #include "platform/di/Inject.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/text/CsFormat.h"
 
 namespace mg {
 
 class Camera;
-class UiFields;
 
 template <>
 class Window<void> : public windows::UiElement {
@@ -90,6 +90,8 @@ class Window<void> : public windows::UiElement {
   /// The window's view model (made when the object wakes).
   WindowViewModel& Model();
 
+  /// The layout fields every window has; a window type with fields of its own lists these first.
+  static auto Describe() { return mg::Fields(mg::Field("showBackground", &Window<void>::showBackground)); }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -97,8 +99,6 @@ class Window<void> : public windows::UiElement {
   void Awake() override;
   /// Registers the commands and properties the layout binds to; runs once when the object wakes.
   virtual void SetUpViewModel(WindowViewModel& /*viewModel*/) {}
-  /// Reads the layout fields of the window (a subclass adds its own and calls this first).
-  virtual void ReadWindowFields(UiFields& fields);
   /// The fader, added as a DefaultFader when the object has not woken yet.
   UiFader& EnsureFader();
 
@@ -141,8 +141,10 @@ class Window : public Window<void> {
     typed = std::dynamic_pointer_cast<TOptions>(given);
     if (typed) return true;
     const IWindowOptions* raw = given.get();
-    LogError(CsFormat("Error while opening window {0}: options must have type {1} but have {2}", Describe(),
-                      ShortTypeName<TOptions>(), raw != nullptr ? ShortTypeNameOf(typeid(*raw)) : std::string("none")));
+    // UiElement::Describe names the window; the static Describe lists its template fields.
+    LogError(CsFormat("Error while opening window {0}: options must have type {1} but have {2}",
+                      UiElement::Describe(), ShortTypeName<TOptions>(),
+                      raw != nullptr ? ShortTypeNameOf(typeid(*raw)) : std::string("none")));
     return false;
   }
 };

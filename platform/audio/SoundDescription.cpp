@@ -3,104 +3,164 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <initializer_list>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/reflect/ParseJson.h"
+#include "platform/reflect/JsonReflect.h"
 
 namespace mg {
 
 namespace {
 
-using Json = nlohmann::json;
-
 // Bounds that keep a typo from asking for minutes of audio or ultrasonic tones.
 constexpr double kMaxSeconds = 120.0;
 constexpr std::size_t kMaxNotes = 8192;
 
-// Reads one JSON object with the field names it may carry; errors name the file and the field.
-class Reader {
- public:
-  Reader(std::string_view file, std::string where, const Json& object, std::initializer_list<std::string_view> allowed)
-      : file_(file), where_(std::move(where)), object_(object) {
-    if (!object.is_object()) Fail("", "must be an object");
-    for (const auto& [key, value] : object.items()) {
-      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Fail(key, "unknown field");
-    }
-  }
+// A frequency as the file gives it: Hz, or a note name turned into Hz as it is read.
+struct Pitch {
+  double hz = 0;
+  friend bool operator==(const Pitch&, const Pitch&) = default;
+};
 
-  bool Has(std::string_view key) const { return object_.contains(key); }
-  const Json& At(std::string_view key) const { return object_.at(key); }
+// A wave by its name, matched exactly (a sound file is written by hand, a near miss is a typo).
+struct WaveName {
+  Waveform value = Waveform::Sine;
+  friend bool operator==(const WaveName&, const WaveName&) = default;
+};
 
-  double Number(std::string_view key, double fallback, double min, double max) const {
-    if (!Has(key)) return fallback;
-    const Json& v = object_.at(key);
-    if (!v.is_number()) Fail(key, "must be a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d < min || d > max) Fail(key, fmt::format("{} is outside {}..{}", d, min, max));
-    return d;
-  }
-  bool Bool(std::string_view key, bool fallback) const {
-    if (!Has(key)) return fallback;
-    if (!object_.at(key).is_boolean()) Fail(key, "must be true or false");
-    return object_.at(key).get<bool>();
-  }
-  std::string String(std::string_view key) const {
-    if (!object_.at(key).is_string()) Fail(key, "must be a text");
-    return object_.at(key).get<std::string>();
-  }
-  // A frequency in Hz, or a note name.
-  float Frequency(std::string_view key, float fallback) const {
-    if (!Has(key)) return fallback;
-    const Json& v = object_.at(key);
-    if (v.is_string()) {
+}  // namespace
+
+template <>
+struct JsonCodec<Pitch> {
+  static bool Read(const Json& json, Pitch& out, ReadContext& context) {
+    if (json.is_string()) {
       try {
-        return NoteFrequency(v.get<std::string>());
+        out.hz = NoteFrequency(json.get_ref<const std::string&>());
+        return true;
       } catch (const std::invalid_argument& e) {
-        Fail(key, e.what());
+        context.Error(e.what());
+        return false;
       }
     }
-    return static_cast<float>(Number(key, fallback, 1.0, 20000.0));
+    return JsonCodec<double>::Read(json, out.hz, context);
+  }
+  static Json Write(const Pitch& value, WriteContext& context) { return JsonCodec<double>::Write(value.hz, context); }
+};
+
+template <>
+struct JsonCodec<WaveName> {
+  static bool Read(const Json& json, WaveName& out, ReadContext& context) {
+    std::string name;
+    if (!JsonCodec<std::string>::Read(json, name, context)) return false;
+    for (const auto& entry : DescribeEnum(Waveform{})) {
+      if (entry.name == name) {
+        out.value = entry.value;
+        return true;
+      }
+    }
+    context.Error(fmt::format("unknown wave '{}' (sine, square, triangle, saw, noise)", name));
+    return false;
+  }
+  static Json Write(const WaveName& value, WriteContext&) { return std::string(EnumToName(value.value)); }
+};
+
+namespace {
+
+// The file's own shape, read by reflect; the values are checked and turned into notes after.
+struct EnvelopeEntry {
+  friend bool operator==(const EnvelopeEntry&, const EnvelopeEntry&) = default;
+  std::optional<double> attack, decay, sustain, release;
+  static auto Describe() {
+    return Fields(Field("attack", &EnvelopeEntry::attack), Field("decay", &EnvelopeEntry::decay),
+                  Field("sustain", &EnvelopeEntry::sustain), Field("release", &EnvelopeEntry::release));
+  }
+};
+
+struct NoteEntry {
+  friend bool operator==(const NoteEntry&, const NoteEntry&) = default;
+  WaveName wave;
+  std::optional<double> start, duration;
+  std::optional<Pitch> frequency, note, slideTo;
+  std::optional<double> volume, duty;
+  std::optional<EnvelopeEntry> envelope;
+  static auto Describe() {
+    return Fields(Field("wave", &NoteEntry::wave).Required(), Field("start", &NoteEntry::start),
+                  Field("duration", &NoteEntry::duration).Required(), Field("frequency", &NoteEntry::frequency),
+                  Field("note", &NoteEntry::note), Field("slideTo", &NoteEntry::slideTo),
+                  Field("volume", &NoteEntry::volume), Field("duty", &NoteEntry::duty),
+                  Field("envelope", &NoteEntry::envelope));
+  }
+};
+
+struct TrackEntry {
+  friend bool operator==(const TrackEntry&, const TrackEntry&) = default;
+  WaveName wave;
+  std::optional<double> start, step, gate;
+  std::optional<Pitch> frequency, slideTo;
+  std::optional<double> volume, duty;
+  std::optional<EnvelopeEntry> envelope;
+  std::string pattern;
+  static auto Describe() {
+    return Fields(Field("wave", &TrackEntry::wave).Required(), Field("start", &TrackEntry::start),
+                  Field("step", &TrackEntry::step).Required(), Field("gate", &TrackEntry::gate),
+                  Field("frequency", &TrackEntry::frequency), Field("slideTo", &TrackEntry::slideTo),
+                  Field("volume", &TrackEntry::volume), Field("duty", &TrackEntry::duty),
+                  Field("envelope", &TrackEntry::envelope), Field("pattern", &TrackEntry::pattern).Required());
+  }
+};
+
+struct SoundFile {
+  std::optional<double> volume, bpm, length;
+  bool loop = false;
+  std::optional<EnvelopeEntry> envelope;
+  std::vector<NoteEntry> notes;
+  std::vector<TrackEntry> tracks;
+  static auto Describe() {
+    return Fields(Field("volume", &SoundFile::volume), Field("bpm", &SoundFile::bpm),
+                  Field("loop", &SoundFile::loop), Field("length", &SoundFile::length),
+                  Field("envelope", &SoundFile::envelope), Field("notes", &SoundFile::notes),
+                  Field("tracks", &SoundFile::tracks));
+  }
+};
+
+// Checks the values read; errors name the file and the value ("notes[2].envelope.decay").
+class Checker {
+ public:
+  explicit Checker(std::string_view file) : file_(file) {}
+
+  [[noreturn]] void Fail(std::string_view where, std::string_view problem) const {
+    throw SoundError(fmt::format("{}: {}{}{}", file_, where, where.empty() ? "" : ": ", problem));
   }
 
-  [[noreturn]] void Fail(std::string_view key, std::string_view problem) const {
-    std::string place = where_;
-    if (!key.empty()) place += place.empty() ? std::string(key) : "." + std::string(key);
-    throw SoundError(fmt::format("{}: {}{}{}", file_, place, place.empty() ? "" : ": ", problem));
+  double Bounded(const std::optional<double>& value, double fallback, double min, double max,
+                 const std::string& where) const {
+    if (!value) return fallback;
+    const double d = *value;
+    if (!std::isfinite(d) || d < min || d > max) Fail(where, fmt::format("{} is outside {}..{}", d, min, max));
+    return d;
   }
-
-  const std::string& Where() const { return where_; }
+  float Frequency(const std::optional<Pitch>& value, float fallback, const std::string& where) const {
+    if (!value) return fallback;
+    return static_cast<float>(Bounded(value->hz, fallback, 1.0, 20000.0, where));
+  }
+  Envelope Env(const std::optional<EnvelopeEntry>& entry, const Envelope& fallback, const std::string& where) const {
+    if (!entry) return fallback;
+    Envelope e;
+    e.Attack = static_cast<float>(Bounded(entry->attack, fallback.Attack, 0.0, 10.0, where + ".attack"));
+    e.Decay = static_cast<float>(Bounded(entry->decay, fallback.Decay, 0.0, 10.0, where + ".decay"));
+    e.Sustain = static_cast<float>(Bounded(entry->sustain, fallback.Sustain, 0.0, 1.0, where + ".sustain"));
+    e.Release = static_cast<float>(Bounded(entry->release, fallback.Release, 0.0, 10.0, where + ".release"));
+    return e;
+  }
 
  private:
   std::string_view file_;
-  std::string where_;
-  const Json& object_;
 };
 
-Waveform ReadWave(const Reader& r) {
-  if (!r.Has("wave")) r.Fail("wave", "is required");
-  const std::string wave = r.String("wave");
-  if (wave == "sine") return Waveform::Sine;
-  if (wave == "square") return Waveform::Square;
-  if (wave == "triangle") return Waveform::Triangle;
-  if (wave == "saw") return Waveform::Saw;
-  if (wave == "noise") return Waveform::Noise;
-  r.Fail("wave", fmt::format("unknown wave '{}' (sine, square, triangle, saw, noise)", wave));
-}
-
-Envelope ReadEnvelope(std::string_view file, const Reader& parent, const Envelope& fallback) {
-  if (!parent.Has("envelope")) return fallback;
-  const std::string where = parent.Where().empty() ? "envelope" : parent.Where() + ".envelope";
-  Reader r(file, where, parent.At("envelope"), {"attack", "decay", "sustain", "release"});
-  Envelope e;
-  e.Attack = static_cast<float>(r.Number("attack", fallback.Attack, 0.0, 10.0));
-  e.Decay = static_cast<float>(r.Number("decay", fallback.Decay, 0.0, 10.0));
-  e.Sustain = static_cast<float>(r.Number("sustain", fallback.Sustain, 0.0, 1.0));
-  e.Release = static_cast<float>(r.Number("release", fallback.Release, 0.0, 10.0));
-  return e;
+std::string Join(const std::string& where, std::string_view key) {
+  return where.empty() ? std::string(key) : where + "." + std::string(key);
 }
 
 struct Defaults {
@@ -108,49 +168,44 @@ struct Defaults {
   Envelope Env;
 };
 
-void ReadNote(std::string_view file, const Json& json, std::string where, const Defaults& d,
-              std::vector<SoundNote>& out) {
-  Reader r(file, std::move(where), json,
-           {"wave", "start", "duration", "frequency", "note", "slideTo", "volume", "duty", "envelope"});
+void AddNote(const Checker& c, const NoteEntry& entry, const std::string& where, const Defaults& d,
+             std::vector<SoundNote>& out) {
   SoundNote note;
-  note.Wave = ReadWave(r);
-  note.Start = r.Number("start", 0.0, 0.0, kMaxSeconds) * d.SecondsPerUnit;
-  if (!r.Has("duration")) r.Fail("duration", "is required");
-  note.Duration = r.Number("duration", 0.1, 1e-4, kMaxSeconds) * d.SecondsPerUnit;
-  if (r.Has("frequency") && r.Has("note")) r.Fail("note", "give either a frequency or a note");
-  if (r.Has("note")) {
-    note.Frequency = r.Frequency("note", 440.0f);
-  } else if (r.Has("frequency")) {
-    note.Frequency = r.Frequency("frequency", 440.0f);
+  note.Wave = entry.wave.value;
+  note.Start = c.Bounded(entry.start, 0.0, 0.0, kMaxSeconds, Join(where, "start")) * d.SecondsPerUnit;
+  note.Duration = c.Bounded(entry.duration, 0.1, 1e-4, kMaxSeconds, Join(where, "duration")) * d.SecondsPerUnit;
+  if (entry.frequency && entry.note) c.Fail(Join(where, "note"), "give either a frequency or a note");
+  if (entry.note) {
+    note.Frequency = c.Frequency(entry.note, 440.0f, Join(where, "note"));
+  } else if (entry.frequency) {
+    note.Frequency = c.Frequency(entry.frequency, 440.0f, Join(where, "frequency"));
   } else if (note.Wave == Waveform::Noise) {
     note.Frequency = 0.0f;
   } else {
-    r.Fail("frequency", "is required (or a note)");
+    c.Fail(Join(where, "frequency"), "is required (or a note)");
   }
-  note.SlideTo = r.Frequency("slideTo", 0.0f);
-  note.Volume = static_cast<float>(r.Number("volume", 1.0, 0.0, 4.0));
-  note.Duty = static_cast<float>(r.Number("duty", 0.5, 0.05, 0.95));
-  note.Env = ReadEnvelope(file, r, d.Env);
+  note.SlideTo = c.Frequency(entry.slideTo, 0.0f, Join(where, "slideTo"));
+  note.Volume = static_cast<float>(c.Bounded(entry.volume, 1.0, 0.0, 4.0, Join(where, "volume")));
+  note.Duty = static_cast<float>(c.Bounded(entry.duty, 0.5, 0.05, 0.95, Join(where, "duty")));
+  note.Env = c.Env(entry.envelope, d.Env, Join(where, "envelope"));
   out.push_back(note);
 }
 
-void ReadTrack(std::string_view file, const Json& json, std::string where, const Defaults& d,
-               std::vector<SoundNote>& out) {
-  Reader r(file, std::move(where), json,
-           {"wave", "start", "step", "gate", "frequency", "slideTo", "volume", "duty", "envelope", "pattern"});
+void AddTrack(const Checker& c, const TrackEntry& entry, const std::string& where, const Defaults& d,
+              std::vector<SoundNote>& out) {
   SoundNote base;
-  base.Wave = ReadWave(r);
-  const double start = r.Number("start", 0.0, 0.0, kMaxSeconds) * d.SecondsPerUnit;
-  if (!r.Has("step")) r.Fail("step", "is required");
-  const double step = r.Number("step", 0.25, 1e-3, kMaxSeconds) * d.SecondsPerUnit;
-  const double gate = r.Number("gate", 0.8, 0.05, 1.0);
-  base.Frequency = r.Frequency("frequency", base.Wave == Waveform::Noise ? 0.0f : 440.0f);
-  base.SlideTo = r.Frequency("slideTo", 0.0f);
-  base.Volume = static_cast<float>(r.Number("volume", 1.0, 0.0, 4.0));
-  base.Duty = static_cast<float>(r.Number("duty", 0.5, 0.05, 0.95));
-  base.Env = ReadEnvelope(file, r, d.Env);
-  if (!r.Has("pattern")) r.Fail("pattern", "is required");
-  std::istringstream tokens(r.String("pattern"));
+  base.Wave = entry.wave.value;
+  const double start = c.Bounded(entry.start, 0.0, 0.0, kMaxSeconds, Join(where, "start")) * d.SecondsPerUnit;
+  const double step = c.Bounded(entry.step, 0.25, 1e-3, kMaxSeconds, Join(where, "step")) * d.SecondsPerUnit;
+  const double gate = c.Bounded(entry.gate, 0.8, 0.05, 1.0, Join(where, "gate"));
+  base.Frequency =
+      c.Frequency(entry.frequency, base.Wave == Waveform::Noise ? 0.0f : 440.0f, Join(where, "frequency"));
+  base.SlideTo = c.Frequency(entry.slideTo, 0.0f, Join(where, "slideTo"));
+  base.Volume = static_cast<float>(c.Bounded(entry.volume, 1.0, 0.0, 4.0, Join(where, "volume")));
+  base.Duty = static_cast<float>(c.Bounded(entry.duty, 0.5, 0.05, 0.95, Join(where, "duty")));
+  base.Env = c.Env(entry.envelope, d.Env, Join(where, "envelope"));
+  const std::string patternWhere = Join(where, "pattern");
+  std::istringstream tokens(entry.pattern);
 
   std::vector<std::size_t> sounding;  // notes of the previous step, which "-" lengthens
   int index = 0;
@@ -176,17 +231,17 @@ void ReadTrack(std::string_view file, const Json& json, std::string where, const
         try {
           note.Frequency = NoteFrequency(part);
         } catch (const std::invalid_argument& e) {
-          r.Fail("pattern", fmt::format("step {}: {}", index, e.what()));
+          c.Fail(patternWhere, fmt::format("step {}: {}", index, e.what()));
         }
         note.SlideTo = 0.0f;
       }
       sounding.push_back(out.size());
       out.push_back(note);
-      if (out.size() > kMaxNotes) r.Fail("pattern", "too many notes");
+      if (out.size() > kMaxNotes) c.Fail(patternWhere, "too many notes");
       from = plus + 1;
     }
   }
-  if (index == 0) r.Fail("pattern", "is empty");
+  if (index == 0) c.Fail(patternWhere, "is empty");
 }
 
 }  // namespace
@@ -221,37 +276,42 @@ double SoundDescription::Duration() const {
 }
 
 SoundDescription ParseSoundDescription(std::string_view json, std::string_view name) {
+  const Checker c(name);
   std::string error;
-  const std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(json, &error);
-  if (!parsed) throw SoundError(fmt::format("{}: not valid JSON: {}", name, error));
-  const nlohmann::json& root = *parsed;
-  Reader r(name, "", root, {"volume", "bpm", "loop", "length", "envelope", "notes", "tracks"});
+  const std::optional<Json> parsed = ParseJson<Json>(json, &error);
+  if (!parsed) c.Fail("", fmt::format("not valid JSON: {}", error));
+  if (!parsed->is_object()) c.Fail("", "must be an object");
+  ReadOptions options;
+  options.rejectUnknown = true;  // a typo in a field name must not go unnoticed
+  SoundFile file;
+  const ReadResult read = ReadJson(*parsed, file, options);
+  if (!read.Ok()) {
+    std::string problems;
+    for (const ReadError& e : read.errors) problems += (problems.empty() ? "" : "; ") + e.path + ": " + e.message;
+    c.Fail("", problems);
+  }
+
   SoundDescription description;
   description.Name = std::string(name);
-  description.Volume = static_cast<float>(r.Number("volume", 1.0, 0.0, 4.0));
-  description.Loop = r.Bool("loop", false);
+  description.Volume = static_cast<float>(c.Bounded(file.volume, 1.0, 0.0, 4.0, "volume"));
+  description.Loop = file.loop;
   Defaults defaults;
-  if (r.Has("bpm")) defaults.SecondsPerUnit = 60.0 / r.Number("bpm", 120.0, 20.0, 400.0);
-  description.Length = r.Number("length", 0.0, 0.0, kMaxSeconds) * defaults.SecondsPerUnit;
-  defaults.Env = ReadEnvelope(name, r, Envelope{});
+  if (file.bpm) defaults.SecondsPerUnit = 60.0 / c.Bounded(file.bpm, 120.0, 20.0, 400.0, "bpm");
+  description.Length = c.Bounded(file.length, 0.0, 0.0, kMaxSeconds, "length") * defaults.SecondsPerUnit;
+  defaults.Env = c.Env(file.envelope, Envelope{}, "envelope");
 
-  for (const char* list : {"notes", "tracks"}) {
-    if (!r.Has(list)) continue;
-    const nlohmann::json& items = r.At(list);
-    if (!items.is_array()) r.Fail(list, "must be a list");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const std::string where = fmt::format("{}[{}]", list, i);
-      if (std::string_view(list) == "notes") {
-        ReadNote(name, items[i], where, defaults, description.Notes);
-      } else {
-        ReadTrack(name, items[i], where, defaults, description.Notes);
-      }
-      if (description.Notes.size() > kMaxNotes) r.Fail(list, "too many notes");
-    }
+  for (std::size_t i = 0; i < file.notes.size(); ++i) {
+    AddNote(c, file.notes[i], fmt::format("notes[{}]", i), defaults, description.Notes);
+    if (description.Notes.size() > kMaxNotes) c.Fail("notes", "too many notes");
   }
-  if (description.Notes.empty()) r.Fail("", "has no notes or tracks");
-  if (description.Duration() > kMaxSeconds) r.Fail("", fmt::format("lasts {:.1f} s, more than {} s", description.Duration(), kMaxSeconds));
-  if (description.Loop && description.Length <= 0.0) r.Fail("length", "is required for a loop");
+  for (std::size_t i = 0; i < file.tracks.size(); ++i) {
+    AddTrack(c, file.tracks[i], fmt::format("tracks[{}]", i), defaults, description.Notes);
+    if (description.Notes.size() > kMaxNotes) c.Fail("tracks", "too many notes");
+  }
+  if (description.Notes.empty()) c.Fail("", "has no notes or tracks");
+  if (description.Duration() > kMaxSeconds)
+    c.Fail("", fmt::format("lasts {:.1f} s, more than {} s", description.Duration(), kMaxSeconds));
+  if (description.Loop && description.Length <= 0.0) c.Fail("length", "is required for a loop");
   return description;
 }
 

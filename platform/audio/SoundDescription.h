@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/EnumNames.h"
+
 namespace mg {
 
 /// A sound description that cannot be read; the message starts with the file's name.
@@ -29,6 +31,12 @@ class SoundError : public std::runtime_error {
 };
 
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+/// The names sound files give the waves.
+constexpr auto DescribeEnum(Waveform) {
+  using enum Waveform;
+  return EnumNames<Waveform>({{Sine, "sine"}, {Square, "square"}, {Triangle, "triangle"}, {Saw, "saw"}, {Noise, "noise"}});
+}
 
 struct Envelope {
   float Attack = 0.005f;  ///< seconds to full level

@@ -28,6 +28,10 @@ class FieldBuilder {
  public:
   /// Leaves the field out of written JSON while it holds its default value.
   Self OmitAtDefault() && { markers_.omitAtDefault = true; return Move(); }
+  /// Read but never written: another way of giving values that written fields already hold.
+  Self ReadOnly() && { markers_.readOnly = true; return Move(); }
+  /// Reading an object without the member is an error (the field keeps its value).
+  Self Required() && { markers_.required = true; return Move(); }
   /// Fills the field from the remote-configuration key (empty: the field's own name).
   Self ConfigKey(std::string key = {}) && { markers_.configKey = std::move(key); return Move(); }
   /// The configuration value joins every key that starts with the key.

@@ -43,12 +43,20 @@ enum class TimeForm {
 struct ReadOptions {
   /// Where "$type" tags resolve; null means TypeRegistry::Global().
   const TypeRegistry* registry = nullptr;
+  /// What references written as relative paths resolve against; only the codec that reads such
+  /// references knows its type (a template passes the transform of the component it fills).
+  const void* origin = nullptr;
+  /// Records a member no field matches as an error instead of ignoring it (for files where a
+  /// typo must not go unnoticed).
+  bool rejectUnknown = false;
 };
 
 struct WriteOptions {
   /// Where a polymorphic value's type name is found; null means TypeRegistry::Global().
   const TypeRegistry* registry = nullptr;
   TimeForm timeForm = TimeForm::IsoText;
+  /// What references are written relative to (see ReadOptions::origin).
+  const void* origin = nullptr;
 };
 
 /// The deepest nesting of arrays and objects the game reads (the root array or object is level 1).

@@ -154,9 +154,22 @@ bool TypeDescription::ReadObject(void* object, const Json& json, ReadContext& co
         }
       }
     }
-    if (member == json.end()) continue;
+    if (member == json.end()) {
+      if (field.Markers().required) {
+        auto scope = context.Member(field.Name());
+        context.Error("is required");
+      }
+      continue;
+    }
     auto scope = context.Member(field.Name());
     field.Read(object, *member, context);
+  }
+  if (context.Options().rejectUnknown) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      if (FindIgnoringCase(it.key()) != nullptr) continue;
+      auto scope = context.Member(it.key());
+      context.Error("unknown field");
+    }
   }
   return true;
 }
@@ -164,6 +177,7 @@ bool TypeDescription::ReadObject(void* object, const Json& json, ReadContext& co
 Json TypeDescription::WriteObject(const void* object, WriteContext& context) const {
   Json json = Json::object();
   for (const auto& field : fields_) {
+    if (field.Markers().readOnly) continue;
     if (field.Markers().omitAtDefault && field.IsDefault(object)) continue;
     Json value = field.Write(object, context);
     if (value.is_null()) continue;

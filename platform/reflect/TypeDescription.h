@@ -19,6 +19,10 @@ namespace mg {
 struct FieldMarkers {
   /// Not written while equal to the value a default-constructed owner holds.
   bool omitAtDefault = false;
+  /// Never written (another form of values that written fields hold).
+  bool readOnly = false;
+  /// An object read without the member records an error.
+  bool required = false;
   /// The remote-configuration key that fills the field; "" means the field's own name. Unset: not configured.
   std::optional<std::string> configKey;
   /// The configuration value gathers every key that starts with the key.
@@ -139,7 +143,8 @@ class TypeDescription {
   const FieldInfo* FindIgnoringCase(std::string_view name) const;
 
   /// Fills `object` from a JSON object: exact member names first, then names differing in case;
-  /// missing members keep their values, unknown ones are ignored, nulls leave the field.
+  /// missing members keep their values, unknown ones are ignored (reported with
+  /// ReadOptions::rejectUnknown), nulls leave the field.
   /// False (with an error) when the JSON is not an object.
   bool ReadObject(void* object, const Json& json, ReadContext& context) const;
   /// Writes the fields in order, leaving out nulls and omit-at-default fields at their default.

@@ -17,4 +17,11 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return FromRgba(value);
 }
 
+std::string Color::ToHex() const {
+  const Color32 c = ToColor32();
+  std::string text = "#";
+  for (std::uint8_t channel : {c.r, c.g, c.b, c.a}) AppendHexByte(text, channel, HexCase::Upper);
+  return text;
+}
+
 }  // namespace mg

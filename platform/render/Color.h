@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mg {
@@ -31,6 +32,8 @@ struct Color {
   }
   /// Parses "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); nothing on any other text.
   static std::optional<Color> Parse(std::string_view text);
+  /// "#RRGGBBAA" text, as Parse reads it (components rounded to bytes).
+  std::string ToHex() const;
 
   /// Bytes, each component clamped to [0, 1] and rounded.
   constexpr Color32 ToColor32() const {

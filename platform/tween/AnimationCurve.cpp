@@ -4,51 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 namespace mg {
-namespace {
-
-float ReadNumber(const nlohmann::json& object, const char* name, const char* alias, float fallback) {
-  for (const char* key : {name, alias}) {
-    if (key == nullptr) continue;
-    auto found = object.find(key);
-    if (found == object.end()) continue;
-    if (found->is_number()) return found->get<float>();
-    // Steps are written as "Infinity" by tools that cannot write an infinite number.
-    if (found->is_string()) {
-      const auto& text = found->get_ref<const std::string&>();
-      if (text == "Infinity" || text == "inf") return INFINITY;
-      if (text == "-Infinity" || text == "-inf") return -INFINITY;
-    }
-    throw std::invalid_argument(std::string("curve key field '") + key + "' must be a number");
-  }
-  return fallback;
-}
-
-Keyframe ReadKey(const nlohmann::json& key) {
-  Keyframe frame;
-  if (key.is_array()) {
-    if (key.size() < 2 || key.size() > 4) throw std::invalid_argument("a curve key array holds 2 to 4 numbers");
-    for (const auto& item : key) {
-      if (!item.is_number()) throw std::invalid_argument("a curve key array holds numbers only");
-    }
-    frame.time = key[0].get<float>();
-    frame.value = key[1].get<float>();
-    if (key.size() > 2) frame.inTangent = key[2].get<float>();
-    if (key.size() > 3) frame.outTangent = key[3].get<float>();
-    return frame;
-  }
-  if (!key.is_object()) throw std::invalid_argument("a curve key is an object or an array");
-  if (!key.contains("time") || !key.contains("value")) throw std::invalid_argument("a curve key needs time and value");
-  frame.time = ReadNumber(key, "time", nullptr, 0);
-  frame.value = ReadNumber(key, "value", nullptr, 0);
-  frame.inTangent = ReadNumber(key, "inTangent", "inSlope", 0);
-  frame.outTangent = ReadNumber(key, "outTangent", "outSlope", 0);
-  return frame;
-}
-
-}  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
@@ -92,37 +48,5 @@ float AnimationCurve::Evaluate(float time) const {
   const float h11 = u3 - u2;
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
-
-AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
-  const nlohmann::json* keys = &json;
-  if (json.is_object()) {
-    auto found = json.find("keys");
-    if (found == json.end()) throw std::invalid_argument("a curve object needs \"keys\"");
-    keys = &*found;
-  }
-  if (!keys->is_array()) throw std::invalid_argument("curve keys must be an array");
-  std::vector<Keyframe> frames;
-  frames.reserve(keys->size());
-  for (const auto& key : *keys) frames.push_back(ReadKey(key));
-  return AnimationCurve(std::move(frames));
-}
-
-nlohmann::json AnimationCurve::ToJson() const {
-  nlohmann::json keys = nlohmann::json::array();
-  for (const auto& key : keys_) {
-    auto number = [](float v) -> nlohmann::json {
-      if (std::isfinite(v)) return v;
-      return v > 0 ? "Infinity" : "-Infinity";
-    };
-    keys.push_back({{"time", key.time},
-                    {"value", key.value},
-                    {"inTangent", number(key.inTangent)},
-                    {"outTangent", number(key.outTangent)}});
-  }
-  return {{"keys", std::move(keys)}};
-}
-
-void from_json(const nlohmann::json& json, AnimationCurve& curve) { curve = AnimationCurve::FromJson(json); }
-void to_json(nlohmann::json& json, const AnimationCurve& curve) { json = curve.ToJson(); }
 
 }  // namespace mg

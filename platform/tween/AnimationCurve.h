@@ -1,12 +1,13 @@
 #pragma once
 // A designer curve: keyframes joined by cubic Hermite segments shaped by each key's
 // in and out tangents. Values may leave [0, 1] and need not be monotonic, so a curve
-// used as an ease can overshoot or come back to where it started.
-// Errors: reading a curve throws std::invalid_argument naming what is malformed; evaluating never
-// throws.
+// used as an ease can overshoot or come back to where it started. Its one JSON form is
+// in AnimationCurveJson.h.
+// Errors: evaluating never throws; reading a curve (AnimationCurveJson.h) reports what is
+// malformed.
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/reflect/Field.h"
 
 namespace mg {
 
@@ -17,6 +18,12 @@ struct Keyframe {
   /// holds the previous value until the next key (a step).
   float inTangent = 0;
   float outTangent = 0;
+
+  /// The JSON form of a key (AnimationCurveJson.h): time and value are required.
+  static auto Describe() {
+    return mg::Fields(mg::Field("time", &Keyframe::time).Required(), mg::Field("value", &Keyframe::value).Required(),
+                      mg::Field("inTangent", &Keyframe::inTangent), mg::Field("outTangent", &Keyframe::outTangent));
+  }
 };
 
 class AnimationCurve {
@@ -44,18 +51,9 @@ class AnimationCurve {
   /// Adds a key in time order.
   void AddKey(const Keyframe& key);
 
-  /// Reads {"keys": [...]} or a bare array; each key is {"time", "value", "inTangent",
-  /// "outTangent"} ("inSlope"/"outSlope" also read) or [time, value, in, out].
-  /// Throws std::invalid_argument on anything else.
-  static AnimationCurve FromJson(const nlohmann::json& json);
-  /// {"keys": [{"time", "value", "inTangent", "outTangent"}...]}.
-  nlohmann::json ToJson() const;
 
  private:
   std::vector<Keyframe> keys_;
 };
-
-void from_json(const nlohmann::json& json, AnimationCurve& curve);
-void to_json(nlohmann::json& json, const AnimationCurve& curve);
 
 }  // namespace mg

@@ -38,12 +38,6 @@ float InPower(float t, int power) {
   return result;
 }
 
-constexpr std::array<std::string_view, 31> kNames = {
-    "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",
-    "OutCubic",  "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",     "InOutQuint",
-    "InExpo",    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",   "InOutCirc",  "InBack",       "OutBack",
-    "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce"};
-
 }  // namespace
 
 float EaseValue(Ease ease, float t, float overshoot) {
@@ -105,9 +99,9 @@ float EaseValue(Ease ease, float t, float overshoot) {
 }
 
 bool EaseFromName(std::string_view name, Ease& ease) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) {
-      ease = static_cast<Ease>(i);
+  for (const auto& entry : DescribeEnum(Ease{})) {
+    if (entry.name == name) {
+      ease = entry.value;
       return true;
     }
   }
@@ -115,8 +109,8 @@ bool EaseFromName(std::string_view name, Ease& ease) {
 }
 
 std::string_view EaseName(Ease ease) {
-  const auto index = static_cast<std::size_t>(ease);
-  return index < kNames.size() ? kNames[index] : std::string_view("Linear");
+  const std::string_view name = EnumToName(ease);
+  return name.empty() ? std::string_view("Linear") : name;
 }
 
 }  // namespace mg

@@ -4,6 +4,8 @@
 // Errors: none thrown; an unknown ease name returns false.
 #include <string_view>
 
+#include "platform/reflect/EnumNames.h"
+
 namespace mg {
 
 enum class Ease {
@@ -19,6 +21,43 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+
+/// The names designer data gives the eases (reflect reads an Ease field by these).
+constexpr auto DescribeEnum(Ease) {
+  using enum Ease;
+  return mg::EnumNames<Ease>({
+      {Linear, "Linear"},
+      {InSine, "InSine"},
+      {OutSine, "OutSine"},
+      {InOutSine, "InOutSine"},
+      {InQuad, "InQuad"},
+      {OutQuad, "OutQuad"},
+      {InOutQuad, "InOutQuad"},
+      {InCubic, "InCubic"},
+      {OutCubic, "OutCubic"},
+      {InOutCubic, "InOutCubic"},
+      {InQuart, "InQuart"},
+      {OutQuart, "OutQuart"},
+      {InOutQuart, "InOutQuart"},
+      {InQuint, "InQuint"},
+      {OutQuint, "OutQuint"},
+      {InOutQuint, "InOutQuint"},
+      {InExpo, "InExpo"},
+      {OutExpo, "OutExpo"},
+      {InOutExpo, "InOutExpo"},
+      {InCirc, "InCirc"},
+      {OutCirc, "OutCirc"},
+      {InOutCirc, "InOutCirc"},
+      {InBack, "InBack"},
+      {OutBack, "OutBack"},
+      {InOutBack, "InOutBack"},
+      {InElastic, "InElastic"},
+      {OutElastic, "OutElastic"},
+      {InOutElastic, "InOutElastic"},
+      {InBounce, "InBounce"},
+      {OutBounce, "OutBounce"},
+      {InOutBounce, "InOutBounce"}});
+}
 
 /// What a tween uses when none is set: quadratic ease-out.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

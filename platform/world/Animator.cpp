@@ -11,13 +11,13 @@
 #include "platform/scene/Rotation.h"
 #include "platform/scene/Transform.h"
 #include "platform/world/WorldDrawable.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 
 namespace mg {
 
 void Animator::ReadFields(const nlohmann::json& fields) {
-  world_fields::Read(fields, *this);
+  ReadComponentFields(fields, *this);
   for (const AnimatorState& state : states) {
     Ease ease;
     if (!EaseFromName(state.ease, ease))
@@ -25,7 +25,7 @@ void Animator::ReadFields(const nlohmann::json& fields) {
   }
 }
 
-void Animator::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void Animator::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 void Animator::Awake() {
   for (const AnimatorParameter& p : parameters)

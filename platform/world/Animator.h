@@ -77,7 +77,7 @@ class Animator : public Component {
   /// Finds the drawables "alpha" fades again (after children were added or removed).
   void RefreshTargets();
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -5,7 +5,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/world/ChangeStamp.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 
 namespace mg {
@@ -61,8 +61,8 @@ void CameraComponent::OnDisable() {
   if (WorldSystem* world = Manager().FindService<WorldSystem>()) world->Remove(*this);
 }
 
-void CameraComponent::ReadFields(const nlohmann::json& fields) { world_fields::Read(fields, *this); }
+void CameraComponent::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void CameraComponent::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void CameraComponent::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -25,7 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/world/WorldView.h"
 
 namespace mg {
@@ -81,7 +81,7 @@ class CameraComponent : public Component {
   const Camera& PrepareView(glm::ivec2 target, const Renderer* renderer, const WorldLighting& lighting,
                             uint64_t& stamp);
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -12,7 +12,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/world/Material.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 
 namespace mg {
 MaterialLibrary& MaterialLibrary::Of(SceneManager& manager) { return manager.Service<MaterialLibrary>(); }
@@ -27,7 +27,7 @@ std::shared_ptr<Material> MaterialLibrary::FromJson(const nlohmann::json& json, 
   auto material = std::make_shared<Material>();
   ReadContext context;
   description.ReadObject(material.get(), Json(json), context);
-  world_fields::ThrowIfFailed(context.Result(), "material");
+  component_fields::ThrowIfFailed(context.Result(), "material");
   return material;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/world/Material.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/ProceduralTextures.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldView.h"
 
 namespace mg {
@@ -134,9 +134,9 @@ void MeshRenderer::SetMaterialJson(Json value) {
   SetSharedMaterial(MaterialLibrary::FromJson(nlohmann::json(value), "inline material of " + gameObject().Name()));
 }
 
-void MeshRenderer::ReadFields(const nlohmann::json& fields) { world_fields::Read(fields, *this); }
+void MeshRenderer::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void MeshRenderer::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void MeshRenderer::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 bool MeshRenderer::Prepare(const WorldView& view, float& depth) {
   const glm::mat4 world = transform().LocalToWorldMatrix();

@@ -82,7 +82,7 @@ class MeshRenderer : public WorldDrawable, public IAlphaTarget {
   /// Sets the material from a path or an inline object; throws as described above.
   void SetMaterialJson(Json value);
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -8,7 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 #include "platform/world/WorldView.h"
 
@@ -107,10 +107,10 @@ void ParticleSystemComponent::Submit(Renderer& renderer, const WorldView&) {
 }
 
 void ParticleSystemComponent::ReadFields(const nlohmann::json& fields) {
-  world_fields::Read(fields, *this);
+  ReadComponentFields(fields, *this);
   system_.settings = ToSettings();
 }
 
-void ParticleSystemComponent::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void ParticleSystemComponent::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -24,7 +24,7 @@
 #include "platform/reflect/Field.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/world/RenderEnumNames.h"
 #include "platform/world/WorldDrawable.h"
 
@@ -109,7 +109,7 @@ class ParticleSystemComponent : public WorldDrawable, public ParticleEmission {
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

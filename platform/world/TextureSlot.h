@@ -12,7 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/reflect/Field.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 
 namespace mg {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Transform.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 
 namespace mg {
@@ -95,8 +95,8 @@ bool TrailRenderer::Prepare(const WorldView& view, float& depth) {
 
 void TrailRenderer::Submit(Renderer& renderer, const WorldView&) { geometry_.Submit(renderer, Opacity()); }
 
-void TrailRenderer::ReadFields(const nlohmann::json& fields) { world_fields::Read(fields, *this); }
+void TrailRenderer::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void TrailRenderer::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void TrailRenderer::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

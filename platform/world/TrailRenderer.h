@@ -21,7 +21,7 @@
 
 #include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/world/RenderEnumNames.h"
 #include "platform/world/WorldDrawable.h"
 #include "platform/world/WorldGeometry.h"
@@ -57,7 +57,7 @@ class TrailRenderer : public WorldDrawable {
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,7 +1,7 @@
 #include "platform/world/WorldLight.h"
 
 #include "platform/scene/SceneManager.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
 
 namespace mg {
@@ -21,8 +21,8 @@ void WorldLight::OnDisable() {
   if (WorldSystem* world = Manager().FindService<WorldSystem>()) world->Remove(*this);
 }
 
-void WorldLight::ReadFields(const nlohmann::json& fields) { world_fields::Read(fields, *this); }
+void WorldLight::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void WorldLight::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void WorldLight::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

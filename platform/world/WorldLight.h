@@ -9,7 +9,7 @@
 #include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/world/WorldView.h"
 
 namespace mg {
@@ -23,7 +23,7 @@ class WorldLight : public Component {
   /// The lighting this light gives, aimed by its transform.
   WorldLighting Lighting() const;
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -9,7 +9,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Transform.h"
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldView.h"
 
 namespace mg {
@@ -101,8 +101,8 @@ void WorldText::Submit(Renderer& renderer, const WorldView&) {
   if (opacity < 1) renderer.PopOpacity();
 }
 
-void WorldText::ReadFields(const nlohmann::json& fields) { world_fields::Read(fields, *this); }
+void WorldText::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void WorldText::WriteFields(nlohmann::json& fields) const { world_fields::Write(*this, fields); }
+void WorldText::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -21,7 +21,7 @@
 #include "platform/render/Geometry.h"
 #include "platform/render/TextLayout.h"
 #include "platform/tween/TweenTarget.h"
-#include "platform/world/FieldCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/world/RenderEnumNames.h"
 #include "platform/world/WorldDrawable.h"
 
@@ -79,7 +79,7 @@ class WorldText : public WorldDrawable, public IColorTarget {
   void SetColor(const glm::vec4& color) override { SetTextColor(Color(color.r, color.g, color.b, color.a)); }
   LifetimeWatch TweenOwner() const override { return GetLifetime().Watch(); }
 
-  /// Template fields, read and written through Describe() (see WorldFields.h).
+  /// Template fields, read and written through Describe() (see platform/scene/ComponentFields.h).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -3,20 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/di/Injector.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiFields.h"
 #include "services/localization/L10n.h"
 
 namespace mg {
 
 void LocalizedText::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("key", key);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void LocalizedText::WriteFields(nlohmann::json& fields) const { fields["key"] = key; }
+void LocalizedText::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 void LocalizedText::InjectMembers(Injector& injector) { switched_ = injector.TryGet<LocalizationSwitched>(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context/ContextView.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "services/localization/HostLanguage.h"
 #include "services/localization/LocalizationSwitched.h"
@@ -23,6 +24,9 @@ class LocalizedText : public ContextView {
   /// is not loaded yet).
   void Localize();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("key", &LocalizedText::key));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -2,9 +2,9 @@
 
 #include <glm/common.hpp>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/physics/ColliderFields.h"
 
 namespace mg {
 
@@ -27,14 +27,9 @@ glm::vec3 BoxCollider::WorldCenter() const { return transform().TransformPoint(c
 float BoxCollider::BoundingRadius() const { return WorldBox().BoundingRadius(); }
 
 void BoxCollider::ReadFields(const nlohmann::json& fields) {
-  physics_fields::RejectUnknown(fields, {"center", "size"});
-  physics_fields::ReadVec3(fields, "center", center);
-  physics_fields::ReadVec3(fields, "size", size);
+  ReadComponentFields(fields, *this);
 }
 
-void BoxCollider::WriteFields(nlohmann::json& fields) const {
-  fields["center"] = physics_fields::Vec3Json(center);
-  fields["size"] = physics_fields::Vec3Json(size);
-}
+void BoxCollider::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

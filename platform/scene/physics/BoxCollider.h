@@ -4,6 +4,7 @@
 // Errors: a malformed template field throws std::invalid_argument naming it.
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/physics/Collider.h"
 
 namespace mg {
@@ -23,6 +24,9 @@ class BoxCollider : public Collider {
   glm::vec3 WorldCenter() const override;
   float BoundingRadius() const override;
 
+  static auto Describe() {
+    return Fields(Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -6,9 +6,9 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/physics/ColliderFields.h"
 
 namespace mg {
 
@@ -54,15 +54,10 @@ bool SphereCollider::Overlaps(const OrientedBox& box) const {
 }
 
 void SphereCollider::ReadFields(const nlohmann::json& fields) {
-  physics_fields::RejectUnknown(fields, {"center", "radius"});
-  physics_fields::ReadVec3(fields, "center", center);
-  physics_fields::ReadFloat(fields, "radius", radius);
+  ReadComponentFields(fields, *this);
   if (radius < 0) throw std::invalid_argument("'radius' must not be negative");
 }
 
-void SphereCollider::WriteFields(nlohmann::json& fields) const {
-  fields["center"] = physics_fields::Vec3Json(center);
-  fields["radius"] = radius;
-}
+void SphereCollider::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

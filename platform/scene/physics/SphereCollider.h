@@ -5,6 +5,7 @@
 // Errors: a malformed template field or a negative radius throws std::invalid_argument.
 #include <glm/vec3.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/physics/Collider.h"
 
 namespace mg {
@@ -24,6 +25,9 @@ class SphereCollider : public Collider {
   glm::vec3 WorldCenter() const override;
   float BoundingRadius() const override { return WorldRadius(); }
 
+  static auto Describe() {
+    return Fields(Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
@@ -162,34 +162,11 @@ void Binding::Refresh() {
 }
 
 void Binding::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("property", property_);
-  if (property_.empty()) reader.Fail("property", "the name of a view-model property");
-  reader.ReadEnum("target", target_,
-                  {{"text", Target::Text},
-                   {"fillAmount", Target::FillAmount},
-                   {"color", Target::Color},
-                   {"alpha", Target::Alpha},
-                   {"active", Target::Active},
-                   {"interactable", Target::Interactable},
-                   {"value", Target::Value},
-                   {"isOn", Target::IsOn}});
-  if (Transform* object = reader.ReadPath("object")) {
-    object_ = Handle<GameObject>(&object->gameObject());
-    objectSet_ = true;
-  }
-  reader.Read("format", format_);
-  reader.Read("invert", invert_);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
+  if (property_.empty()) throw std::invalid_argument("field 'property' must be the name of a view-model property");
   Validate();
 }
 
-void Binding::WriteFields(nlohmann::json& fields) const {
-  static const char* const kNames[] = {"text", "fillAmount", "color", "alpha", "active", "interactable", "value", "isOn"};
-  fields["property"] = property_;
-  fields["target"] = kNames[static_cast<int>(target_)];
-  if (!format_.empty()) fields["format"] = format_;
-  fields["invert"] = invert_;
-}
+void Binding::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

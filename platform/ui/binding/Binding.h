@@ -16,6 +16,8 @@
 // logged.
 #include <string>
 
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/binding/BindingBase.h"
 #include "platform/ui/binding/PropertyValue.h"
@@ -25,6 +27,12 @@ namespace mg {
 class Binding : public BindingBase {
  public:
   enum class Target { Text, FillAmount, Color, Alpha, Active, Interactable, Value, IsOn };
+  friend constexpr auto DescribeEnum(Target) {
+    using enum Target;
+    return mg::EnumNames<Target>({{Text, "text"}, {FillAmount, "fillAmount"}, {Color, "color"}, {Alpha, "alpha"},
+                                     {Active, "active"}, {Interactable, "interactable"}, {Value, "value"},
+                                     {IsOn, "isOn"}});
+  }
 
   /// Sets what to bind (for bindings made in code; layouts use the fields).
   void Configure(std::string property, Target target, GameObject* object = nullptr, std::string format = {},
@@ -34,6 +42,11 @@ class Binding : public BindingBase {
   /// Writes the current property value to the element.
   void Refresh();
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("property", &Binding::property_), mg::Field("target", &Binding::target_),
+                      mg::Property("object", &Binding::ObjectHandle, &Binding::SetObjectHandle),
+                      mg::Field("format", &Binding::format_).OmitAtDefault(), mg::Field("invert", &Binding::invert_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -41,6 +54,11 @@ class Binding : public BindingBase {
   void OnBound(ViewModel* viewModel) override;
 
  private:
+  Handle<GameObject> ObjectHandle() const { return objectSet_ ? object_ : Handle<GameObject>(); }
+  void SetObjectHandle(Handle<GameObject> object) {
+    object_ = object;
+    objectSet_ = true;
+  }
   GameObject* TargetObject() const;
   void Validate() const;
   void OnPropertyChanged(const std::string& name);

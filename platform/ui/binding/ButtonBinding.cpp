@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/widgets/Button.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
@@ -35,20 +35,15 @@ void ButtonBinding::OnClick() {
 }
 
 void ButtonBinding::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("command", command_);
-  if (command_.empty()) reader.Fail("command", "the name of a view-model command");
-  Button* button = nullptr;
-  if (Transform* object = reader.ReadPath("object")) {
-    button = object->gameObject().GetComponent<Button>();
-  } else {
-    button = GetComponent<Button>();
+  ReadComponentFields(fields, *this);
+  if (command_.empty()) throw std::invalid_argument("field 'command' must be the name of a view-model command");
+  if (!button_) button_ = Handle<Button>(GetComponent<Button>());
+  if (!button_) {
+    throw std::invalid_argument(
+        "field 'object' must be the path of an object with a Button (or leave it out: this object's)");
   }
-  if (button == nullptr) reader.Fail("object", "the path of an object with a Button (or leave it out: this object's)");
-  button_ = Handle<Button>(button);
-  reader.Finish();
 }
 
-void ButtonBinding::WriteFields(nlohmann::json& fields) const { fields["command"] = command_; }
+void ButtonBinding::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 // model or an unknown command is logged.
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/binding/BindingBase.h"
 
@@ -20,6 +21,9 @@ class ButtonBinding : public BindingBase {
   /// Sets the command and the button (nullptr: the one on this object), for code.
   void Configure(std::string command, Button* button = nullptr);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("command", &ButtonBinding::command_), mg::Field("object", &ButtonBinding::button_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,8 +1,8 @@
 #include "platform/ui/binding/DataContext.h"
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/binding/BindingBase.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/binding/ViewModel.h"
 
 namespace mg {
@@ -23,8 +23,7 @@ std::shared_ptr<ViewModel> DataContext::Find(const GameObject& from) {
 }
 
 void DataContext::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 void BindingBase::Rebind() {

@@ -6,6 +6,7 @@
 // Errors: none here; a binding that cannot bind reports it (see Binding).
 #include <memory>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -20,6 +21,7 @@ class DataContext : public Component {
   /// The view model of the nearest data context at or above an object that has one, or nullptr.
   static std::shared_ptr<ViewModel> Find(const GameObject& from);
 
+  static auto Describe() { return mg::Fields(); }
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 namespace {
 // Carries its own text into the argument (a plain std::string argument is only viewed).
 struct HexColor {
   Color color;
-  std::string ToString() const { return ColorToHex(color); }
+  std::string ToString() const { return color.ToHex(); }
 };
 }  // namespace
 
@@ -36,7 +35,7 @@ double PropertyToDouble(const PropertyValue& value) {
 std::string PropertyToText(const PropertyValue& value) {
   if (std::holds_alternative<std::monostate>(value)) return {};
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  if (const Color* c = std::get_if<Color>(&value)) return ColorToHex(*c);
+  if (const Color* c = std::get_if<Color>(&value)) return c->ToHex();
   return CsFormatValue(PropertyToFormatArg(value), "");
 }
 

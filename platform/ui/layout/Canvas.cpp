@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -38,25 +38,9 @@ void Canvas::Awake() {
 }
 
 void Canvas::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.ReadEnum("scaleMode", scaleMode_,
-                  {{"scaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
-                   {"constantPixelSize", CanvasScaleMode::ConstantPixelSize}});
-  reader.Read("referenceResolution", referenceResolution_);
-  reader.Read("match", match_);
-  reader.Read("scaleFactor", constantScale_);
-  reader.Read("sortingOrder", sortingOrder_);
-  reader.Read("overrideSorting", overrideSorting_);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void Canvas::WriteFields(nlohmann::json& fields) const {
-  fields["scaleMode"] = scaleMode_ == CanvasScaleMode::ScaleWithScreenSize ? "scaleWithScreenSize" : "constantPixelSize";
-  fields["referenceResolution"] = {referenceResolution_.x, referenceResolution_.y};
-  fields["match"] = match_;
-  fields["scaleFactor"] = constantScale_;
-  fields["sortingOrder"] = sortingOrder_;
-  fields["overrideSorting"] = overrideSorting_;
-}
+void Canvas::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

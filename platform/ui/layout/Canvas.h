@@ -13,12 +13,20 @@
 // Errors: none.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
 
 enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+
+constexpr auto DescribeEnum(CanvasScaleMode) {
+  using enum CanvasScaleMode;
+  return mg::EnumNames<CanvasScaleMode>({{ScaleWithScreenSize, "scaleWithScreenSize"},
+                                   {ConstantPixelSize, "constantPixelSize"}});
+}
 
 class Canvas : public Component {
  public:
@@ -58,6 +66,14 @@ class Canvas : public Component {
   /// True when no ancestor has a RectTransform.
   bool IsRootCanvas() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("scaleMode", &Canvas::scaleMode_),
+                      mg::Field("referenceResolution", &Canvas::referenceResolution_),
+                      mg::Field("match", &Canvas::match_),
+                      mg::Field("scaleFactor", &Canvas::constantScale_),
+                      mg::Field("sortingOrder", &Canvas::sortingOrder_),
+                      mg::Field("overrideSorting", &Canvas::overrideSorting_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,9 +1,9 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -17,17 +17,9 @@ void ContentSizeFitter::FitSize() {
 }
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.ReadEnum("horizontalFit", horizontalFit,
-                  {{"unconstrained", FitMode::Unconstrained}, {"preferredSize", FitMode::PreferredSize}});
-  reader.ReadEnum("verticalFit", verticalFit,
-                  {{"unconstrained", FitMode::Unconstrained}, {"preferredSize", FitMode::PreferredSize}});
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void ContentSizeFitter::WriteFields(nlohmann::json& fields) const {
-  fields["horizontalFit"] = horizontalFit == FitMode::PreferredSize ? "preferredSize" : "unconstrained";
-  fields["verticalFit"] = verticalFit == FitMode::PreferredSize ? "preferredSize" : "unconstrained";
-}
+void ContentSizeFitter::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

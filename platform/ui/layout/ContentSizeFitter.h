@@ -2,6 +2,8 @@
 // Sizes its object to what the layout group on the same object needs (a scroll
 // view's content growing with its list), per axis.
 // Errors: none.
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/layout/UiLayout.h"
 
@@ -10,10 +12,18 @@ namespace mg {
 class ContentSizeFitter : public Component, public IUiSizeController {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
+  friend constexpr auto DescribeEnum(FitMode) {
+    using enum FitMode;
+    return mg::EnumNames<FitMode>({{Unconstrained, "unconstrained"}, {PreferredSize, "preferredSize"}});
+  }
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 
   void FitSize() override;
+  static auto Describe() {
+    return mg::Fields(mg::Field("horizontalFit", &ContentSizeFitter::horizontalFit),
+                      mg::Field("verticalFit", &ContentSizeFitter::verticalFit));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -1,10 +1,10 @@
 #include "platform/ui/layout/GridLayoutGroup.h"
 
+#include "platform/scene/ComponentFields.h"
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -60,29 +60,8 @@ void GridLayoutGroup::ApplyLayout() {
   }
 }
 
-void GridLayoutGroup::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGroupFields(reader);
-  reader.Read("cellSize", cellSize);
-  reader.Read("spacing", spacing);
-  reader.ReadEnum("startAxis", startAxis, {{"horizontal", Axis::Horizontal}, {"vertical", Axis::Vertical}});
-  reader.ReadEnum("constraint", constraint,
-                  {{"flexible", Constraint::Flexible},
-                   {"fixedColumnCount", Constraint::FixedColumnCount},
-                   {"fixedRowCount", Constraint::FixedRowCount}});
-  reader.Read("constraintCount", constraintCount);
-  reader.Finish();
-}
+void GridLayoutGroup::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void GridLayoutGroup::WriteFields(nlohmann::json& fields) const {
-  WriteGroupFields(fields);
-  fields["cellSize"] = {cellSize.x, cellSize.y};
-  fields["spacing"] = {spacing.x, spacing.y};
-  fields["startAxis"] = startAxis == Axis::Horizontal ? "horizontal" : "vertical";
-  fields["constraint"] = constraint == Constraint::Flexible           ? "flexible"
-                         : constraint == Constraint::FixedColumnCount ? "fixedColumnCount"
-                                                                      : "fixedRowCount";
-  fields["constraintCount"] = constraintCount;
-}
+void GridLayoutGroup::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

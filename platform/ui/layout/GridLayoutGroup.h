@@ -5,6 +5,7 @@
 // Errors: none; a column or row count below 1 counts as 1.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/EnumNames.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace mg {
@@ -12,7 +13,16 @@ namespace mg {
 class GridLayoutGroup : public LayoutGroup {
  public:
   enum class Axis { Horizontal, Vertical };
+  friend constexpr auto DescribeEnum(Axis) {
+    using enum Axis;
+    return mg::EnumNames<Axis>({{Horizontal, "horizontal"}, {Vertical, "vertical"}});
+  }
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  friend constexpr auto DescribeEnum(Constraint) {
+    using enum Constraint;
+    return mg::EnumNames<Constraint>({{Flexible, "flexible"}, {FixedColumnCount, "fixedColumnCount"},
+                                     {FixedRowCount, "fixedRowCount"}});
+  }
 
   glm::vec2 cellSize{100, 100};
   glm::vec2 spacing{0, 0};
@@ -24,6 +34,12 @@ class GridLayoutGroup : public LayoutGroup {
   glm::ivec2 GridSize(int count) const;
   glm::vec2 PreferredSize() const override;
   void ApplyLayout() override;
+  static auto Describe() {
+    return mg::Fields(LayoutGroup::Describe(), mg::Field("cellSize", &GridLayoutGroup::cellSize),
+                      mg::Field("spacing", &GridLayoutGroup::spacing), mg::Field("startAxis", &GridLayoutGroup::startAxis),
+                      mg::Field("constraint", &GridLayoutGroup::constraint),
+                      mg::Field("constraintCount", &GridLayoutGroup::constraintCount));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

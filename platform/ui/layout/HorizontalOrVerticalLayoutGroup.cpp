@@ -1,10 +1,10 @@
 #include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
+#include "platform/scene/ComponentFields.h"
 #include <algorithm>
 
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -67,24 +67,8 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
   }
 }
 
-void HorizontalOrVerticalLayoutGroup::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGroupFields(reader);
-  reader.Read("spacing", spacing);
-  reader.Read("controlChildWidth", childControlWidth);
-  reader.Read("controlChildHeight", childControlHeight);
-  reader.Read("forceExpandWidth", childForceExpandWidth);
-  reader.Read("forceExpandHeight", childForceExpandHeight);
-  reader.Finish();
-}
+void HorizontalOrVerticalLayoutGroup::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void HorizontalOrVerticalLayoutGroup::WriteFields(nlohmann::json& fields) const {
-  WriteGroupFields(fields);
-  fields["spacing"] = spacing;
-  fields["controlChildWidth"] = childControlWidth;
-  fields["controlChildHeight"] = childControlHeight;
-  fields["forceExpandWidth"] = childForceExpandWidth;
-  fields["forceExpandHeight"] = childForceExpandHeight;
-}
+void HorizontalOrVerticalLayoutGroup::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

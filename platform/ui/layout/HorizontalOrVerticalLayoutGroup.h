@@ -20,6 +20,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   glm::vec2 PreferredSize() const override;
   void ApplyLayout() override;
+  static auto Describe() {
+    using Self = HorizontalOrVerticalLayoutGroup;
+    return mg::Fields(LayoutGroup::Describe(), mg::Field("spacing", &Self::spacing),
+                      mg::Field("controlChildWidth", &Self::childControlWidth),
+                      mg::Field("controlChildHeight", &Self::childControlHeight),
+                      mg::Field("forceExpandWidth", &Self::childForceExpandWidth),
+                      mg::Field("forceExpandHeight", &Self::childForceExpandHeight));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

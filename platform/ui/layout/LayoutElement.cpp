@@ -1,33 +1,17 @@
 #include "platform/ui/layout/LayoutElement.h"
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
 void LayoutElement::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("minWidth", minWidth);
-  reader.Read("minHeight", minHeight);
-  reader.Read("preferredWidth", preferredWidth);
-  reader.Read("preferredHeight", preferredHeight);
-  reader.Read("flexibleWidth", flexibleWidth);
-  reader.Read("flexibleHeight", flexibleHeight);
-  reader.Read("ignoreLayout", ignoreLayout);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void LayoutElement::WriteFields(nlohmann::json& fields) const {
-  fields["minWidth"] = minWidth;
-  fields["minHeight"] = minHeight;
-  fields["preferredWidth"] = preferredWidth;
-  fields["preferredHeight"] = preferredHeight;
-  fields["flexibleWidth"] = flexibleWidth;
-  fields["flexibleHeight"] = flexibleHeight;
-  fields["ignoreLayout"] = ignoreLayout;
-}
+void LayoutElement::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 namespace {
 const LayoutElement* ElementOf(const RectTransform& child) {

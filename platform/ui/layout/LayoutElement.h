@@ -5,6 +5,7 @@
 // Errors: none.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -18,6 +19,15 @@ class LayoutElement : public Component {
   float flexibleWidth = -1, flexibleHeight = -1;
   bool ignoreLayout = false;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("minWidth", &LayoutElement::minWidth),
+                      mg::Field("minHeight", &LayoutElement::minHeight),
+                      mg::Field("preferredWidth", &LayoutElement::preferredWidth),
+                      mg::Field("preferredHeight", &LayoutElement::preferredHeight),
+                      mg::Field("flexibleWidth", &LayoutElement::flexibleWidth),
+                      mg::Field("flexibleHeight", &LayoutElement::flexibleHeight),
+                      mg::Field("ignoreLayout", &LayoutElement::ignoreLayout));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -1,9 +1,9 @@
 #include "platform/ui/layout/LayoutGroup.h"
 
+#include "platform/scene/FieldCodecs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -34,36 +34,20 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
   child.SetAnchoredPosition(topLeft + child.Pivot() * size);
 }
 
-void LayoutGroup::ReadGroupFields(UiFields& reader) {
-  if (const nlohmann::json* value = reader.Raw("padding")) {
-    if (value->is_number()) {
-      const float p = value->get<float>();
-      padding = {p, p, p, p};
-    } else if (value->is_array() && value->size() == 4 && (*value)[0].is_number() && (*value)[1].is_number() &&
-               (*value)[2].is_number() && (*value)[3].is_number()) {
-      padding = {(*value)[0].get<float>(), (*value)[2].get<float>(), (*value)[1].get<float>(),
-                 (*value)[3].get<float>()};
-    } else {
-      reader.Fail("padding", "one number or [left, top, right, bottom]");
-    }
+bool JsonCodec<Padding>::Read(const Json& json, Padding& out, ReadContext& context) {
+  float p[4];
+  if (json.is_number()) {
+    if (!JsonCodec<float>::Read(json, p[0], context)) return false;
+    out = {p[0], p[0], p[0], p[0]};
+    return true;
   }
-  reader.ReadEnum("childAlignment", childAlignment,
-                  {{"upperLeft", ChildAlignment::UpperLeft},
-                   {"upperCenter", ChildAlignment::UpperCenter},
-                   {"upperRight", ChildAlignment::UpperRight},
-                   {"middleLeft", ChildAlignment::MiddleLeft},
-                   {"middleCenter", ChildAlignment::MiddleCenter},
-                   {"middleRight", ChildAlignment::MiddleRight},
-                   {"lowerLeft", ChildAlignment::LowerLeft},
-                   {"lowerCenter", ChildAlignment::LowerCenter},
-                   {"lowerRight", ChildAlignment::LowerRight}});
+  if (!value_codecs::Numbers(json, p, 4, 4, context, "one number or [left, top, right, bottom]")) return false;
+  out = {p[0], p[2], p[1], p[3]};
+  return true;
 }
 
-void LayoutGroup::WriteGroupFields(nlohmann::json& fields) const {
-  static const char* const kNames[] = {"upperLeft",  "upperCenter",  "upperRight", "middleLeft", "middleCenter",
-                                       "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
-  fields["padding"] = {padding.left, padding.top, padding.right, padding.bottom};
-  fields["childAlignment"] = kNames[static_cast<int>(childAlignment)];
+Json JsonCodec<Padding>::Write(const Padding& value, WriteContext&) {
+  return Json::array({value.left, value.top, value.right, value.bottom});
 }
 
 }  // namespace mg

@@ -13,7 +13,6 @@
 namespace mg {
 
 class RectTransform;
-class UiFields;
 
 class LayoutGroup : public Component, public IUiLayoutController {
  public:
@@ -29,8 +28,13 @@ class LayoutGroup : public Component, public IUiLayoutController {
   glm::vec2 OwnSize() const;
   /// Places a child with its top-left corner at `topLeft` (from the group's top-left) and the given size.
   static void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
-  void ReadGroupFields(UiFields& reader);
-  void WriteGroupFields(nlohmann::json& fields) const;
+
+ public:
+  /// "padding" and "childAlignment": group types list these first in their own Describe().
+  static auto Describe() {
+    return mg::Fields(mg::Field("padding", &LayoutGroup::padding),
+                      mg::Field("childAlignment", &LayoutGroup::childAlignment));
+  }
 };
 
 }  // namespace mg

@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "platform/render/Camera.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/Canvas.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 namespace {
@@ -29,48 +30,9 @@ constexpr AnchorPreset kAnchorPresets[] = {
 
 const AnchorPreset* FindPreset(std::string_view name) {
   for (const auto& preset : kAnchorPresets) {
-    if (UiFields::EqualNoCase(preset.name, name)) return &preset;
+    if (EqualsIgnoreCase(preset.name, name)) return &preset;
   }
   return nullptr;
-}
-
-// "anchors": a preset name, [x, y] (both anchors at one point) or [minX, minY, maxX, maxY].
-void ReadAnchors(UiFields& reader, glm::vec2& min, glm::vec2& max) {
-  const nlohmann::json* value = reader.Raw("anchors");
-  if (value == nullptr) return;
-  if (value->is_string()) {
-    if (const AnchorPreset* preset = FindPreset(value->get<std::string>())) {
-      min = preset->min;
-      max = preset->max;
-      return;
-    }
-  } else if (value->is_array() && (value->size() == 2 || value->size() == 4)) {
-    bool numbers = true;
-    for (const auto& item : *value) numbers = numbers && item.is_number();
-    if (numbers) {
-      min = {(*value)[0].get<float>(), (*value)[1].get<float>()};
-      max = value->size() == 4 ? glm::vec2((*value)[2].get<float>(), (*value)[3].get<float>()) : min;
-      return;
-    }
-  }
-  reader.Fail("anchors",
-              "a preset (top-left, top, top-right, left, center, right, bottom-left, bottom, bottom-right, stretch, "
-              "top-stretch, middle-stretch, bottom-stretch, left-stretch, center-stretch, right-stretch), [x, y] or "
-              "[minX, minY, maxX, maxY]");
-}
-
-void ReadPivot(UiFields& reader, glm::vec2& pivot) {
-  const nlohmann::json* value = reader.Raw("pivot");
-  if (value == nullptr) return;
-  if (value->is_string()) {
-    const AnchorPreset* preset = FindPreset(value->get<std::string>());
-    if (preset != nullptr && preset->min == preset->max) {
-      pivot = preset->min;
-      return;
-    }
-    reader.Fail("pivot", "[x, y] or a point name such as \"center\" or \"top-left\"");
-  }
-  reader.Read("pivot", pivot);
 }
 
 }  // namespace
@@ -218,45 +180,76 @@ glm::vec2 RectTransform::WorldToCanvasPoint(const Camera& camera, glm::vec3 worl
   return ScreenToCanvasPoint({screen.x, screen.y});
 }
 
-void RectTransform::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadAnchors(reader, anchorMin_, anchorMax_);
-  reader.Read("anchorMin", anchorMin_);
-  reader.Read("anchorMax", anchorMax_);
-  ReadPivot(reader, pivot_);
-  reader.Read("sizeDelta", sizeDelta_);
-  reader.Read("size", sizeDelta_);
-  glm::vec2 position = AnchoredPosition();
-  reader.Read("position", position);
-  SetAnchoredPosition(position);
-  if (const nlohmann::json* margins = reader.Raw("margins")) {
-    if (!margins->is_array() || margins->size() != 4) reader.Fail("margins", "[left, top, right, bottom]");
-    float m[4];
-    for (int i = 0; i < 4; ++i) {
-      if (!(*margins)[i].is_number()) reader.Fail("margins", "[left, top, right, bottom]");
-      m[i] = (*margins)[i].get<float>();
+bool JsonCodec<RectTransform::AnchorSpan>::Read(const Json& json, RectTransform::AnchorSpan& out,
+                                                ReadContext& context) {
+  if (json.is_string()) {
+    if (const AnchorPreset* preset = FindPreset(json.get_ref<const std::string&>())) {
+      out = {preset->min, preset->max};
+      return true;
     }
-    SetOffsetMin({m[0], m[1]});
-    SetOffsetMax({-m[2], -m[3]});
+  } else if (json.is_array() && (json.size() == 2 || json.size() == 4)) {
+    float v[4];
+    ReadContext probe;
+    if (value_codecs::Numbers(json, v, 2, 4, probe, "")) {
+      out.min = {v[0], v[1]};
+      out.max = json.size() == 4 ? glm::vec2(v[2], v[3]) : out.min;
+      return true;
+    }
   }
-  if (reader.Has("offsetMin")) {
-    glm::vec2 value{0};
-    reader.Read("offsetMin", value);
-    SetOffsetMin(value);
-  }
-  if (reader.Has("offsetMax")) {
-    glm::vec2 value{0};
-    reader.Read("offsetMax", value);
-    SetOffsetMax(value);
-  }
-  reader.Finish();
+  context.Error(
+      "expected a preset (top-left, top, top-right, left, center, right, bottom-left, bottom, bottom-right, stretch, "
+      "top-stretch, middle-stretch, bottom-stretch, left-stretch, center-stretch, right-stretch), [x, y] or "
+      "[minX, minY, maxX, maxY]");
+  return false;
 }
 
-void RectTransform::WriteFields(nlohmann::json& fields) const {
-  fields["anchorMin"] = {anchorMin_.x, anchorMin_.y};
-  fields["anchorMax"] = {anchorMax_.x, anchorMax_.y};
-  fields["pivot"] = {pivot_.x, pivot_.y};
-  fields["sizeDelta"] = {sizeDelta_.x, sizeDelta_.y};
+Json JsonCodec<RectTransform::AnchorSpan>::Write(const RectTransform::AnchorSpan& value, WriteContext& context) {
+  return Json::array({JsonCodec<float>::Write(value.min.x, context), JsonCodec<float>::Write(value.min.y, context),
+                      JsonCodec<float>::Write(value.max.x, context), JsonCodec<float>::Write(value.max.y, context)});
 }
+
+bool JsonCodec<RectTransform::PivotPoint>::Read(const Json& json, RectTransform::PivotPoint& out,
+                                                ReadContext& context) {
+  if (json.is_string()) {
+    const AnchorPreset* preset = FindPreset(json.get_ref<const std::string&>());
+    if (preset != nullptr && preset->min == preset->max) {
+      out.point = preset->min;
+      return true;
+    }
+    context.Error("expected [x, y] or a point name such as \"center\" or \"top-left\"");
+    return false;
+  }
+  return JsonCodec<glm::vec2>::Read(json, out.point, context);
+}
+
+Json JsonCodec<RectTransform::PivotPoint>::Write(const RectTransform::PivotPoint& value, WriteContext& context) {
+  return JsonCodec<glm::vec2>::Write(value.point, context);
+}
+
+bool JsonCodec<RectTransform::Margins>::Read(const Json& json, RectTransform::Margins& out, ReadContext& context) {
+  float m[4];
+  if (!value_codecs::Numbers(json, m, 4, 4, context, "[left, top, right, bottom]")) return false;
+  out = {m[0], m[1], m[2], m[3]};
+  return true;
+}
+
+Json JsonCodec<RectTransform::Margins>::Write(const RectTransform::Margins& value, WriteContext&) {
+  return Json::array({value.left, value.top, value.right, value.bottom});
+}
+
+RectTransform::Margins RectTransform::GetMargins() const {
+  const glm::vec2 min = OffsetMin();
+  const glm::vec2 max = OffsetMax();
+  return {min.x, min.y, -max.x, -max.y};
+}
+
+void RectTransform::SetMargins(Margins margins) {
+  SetOffsetMin({margins.left, margins.top});
+  SetOffsetMax({-margins.right, -margins.bottom});
+}
+
+void RectTransform::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
+
+void RectTransform::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -19,6 +19,7 @@
 // Errors: none thrown; a degenerate mapping (zero scale) returns false.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/JsonCodec.h"
 #include "platform/render/Geometry.h"
 #include "platform/scene/Component.h"
 
@@ -93,15 +94,69 @@ class RectTransform : public Component {
   /// The root canvas this element is laid out on (the top of its UI tree), or nullptr.
   Canvas* GetCanvas() const;
 
+  /// The forms layouts give a rectangle in: "anchors" (a preset name, [x, y] or [minX, minY, maxX,
+  /// maxY]), a "pivot" that may be a point name, "size" for "sizeDelta", "position", "margins"
+  /// [left, top, right, bottom] and the offsets; a copy carries anchors, pivot and size only.
+  struct AnchorSpan {
+    glm::vec2 min{0}, max{0};
+    friend bool operator==(const AnchorSpan&, const AnchorSpan&) = default;
+  };
+  struct PivotPoint {
+    glm::vec2 point{0};
+    friend bool operator==(const PivotPoint&, const PivotPoint&) = default;
+  };
+  struct Margins {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const Margins&, const Margins&) = default;
+  };
+  static auto Describe() {
+    return mg::Fields(mg::Property("anchors", &RectTransform::Anchors, &RectTransform::SetAnchorSpan).ReadOnly(),
+                      mg::Field("anchorMin", &RectTransform::anchorMin_),
+                      mg::Field("anchorMax", &RectTransform::anchorMax_),
+                      mg::Property("pivot", &RectTransform::PivotAt, &RectTransform::SetPivotAt),
+                      mg::Field("sizeDelta", &RectTransform::sizeDelta_),
+                      mg::Field("size", &RectTransform::sizeDelta_).ReadOnly(),
+                      mg::Property("position", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+                          .ReadOnly(),
+                      mg::Property("margins", &RectTransform::GetMargins, &RectTransform::SetMargins).ReadOnly(),
+                      mg::Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin).ReadOnly(),
+                      mg::Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax).ReadOnly());
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
  private:
+  AnchorSpan Anchors() const { return {anchorMin_, anchorMax_}; }
+  void SetAnchorSpan(AnchorSpan span) {
+    anchorMin_ = span.min;
+    anchorMax_ = span.max;
+  }
+  PivotPoint PivotAt() const { return {pivot_}; }
+  void SetPivotAt(PivotPoint pivot) { pivot_ = pivot.point; }
+  Margins GetMargins() const;
+  void SetMargins(Margins margins);
+
   glm::vec2 anchorMin_{0, 0};
   glm::vec2 anchorMax_{1, 1};
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec2 sizeDelta_{0, 0};
   float displayScale_ = 1;
+};
+
+template <>
+struct JsonCodec<RectTransform::AnchorSpan> {
+  static bool Read(const Json& json, RectTransform::AnchorSpan& out, ReadContext& context);
+  static Json Write(const RectTransform::AnchorSpan& value, WriteContext& context);
+};
+template <>
+struct JsonCodec<RectTransform::PivotPoint> {
+  static bool Read(const Json& json, RectTransform::PivotPoint& out, ReadContext& context);
+  static Json Write(const RectTransform::PivotPoint& value, WriteContext& context);
+};
+template <>
+struct JsonCodec<RectTransform::Margins> {
+  static bool Read(const Json& json, RectTransform::Margins& out, ReadContext& context);
+  static Json Write(const RectTransform::Margins& value, WriteContext& context);
 };
 
 /// Inverse of an affine map; false when it has none.

@@ -1,9 +1,9 @@
 #include "platform/ui/layout/SafeArea.h"
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -27,8 +27,7 @@ void SafeArea::ApplyLayout() {
 }
 
 void SafeArea::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

@@ -7,6 +7,9 @@
 // Errors: none.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/JsonCodec.h"
+
 namespace mg {
 
 class IUiSizeController {
@@ -30,6 +33,15 @@ enum class ChildAlignment {
   LowerLeft, LowerCenter, LowerRight,
 };
 
+constexpr auto DescribeEnum(ChildAlignment) {
+  using enum ChildAlignment;
+  return mg::EnumNames<ChildAlignment>({{UpperLeft, "upperLeft"}, {UpperCenter, "upperCenter"},
+                                       {UpperRight, "upperRight"}, {MiddleLeft, "middleLeft"},
+                                       {MiddleCenter, "middleCenter"}, {MiddleRight, "middleRight"},
+                                       {LowerLeft, "lowerLeft"}, {LowerCenter, "lowerCenter"},
+                                       {LowerRight, "lowerRight"}});
+}
+
 /// The alignment as fractions: (0, 0) upper left, (1, 1) lower right.
 inline glm::vec2 AlignmentFraction(ChildAlignment alignment) {
   const int i = static_cast<int>(alignment);
@@ -40,6 +52,14 @@ inline glm::vec2 AlignmentFraction(ChildAlignment alignment) {
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
   glm::vec2 Size() const { return {left + right, top + bottom}; }
+  friend bool operator==(const Padding&, const Padding&) = default;
+};
+
+/// Layouts give padding as one number for every edge or [left, top, right, bottom].
+template <>
+struct JsonCodec<Padding> {
+  static bool Read(const Json& json, Padding& out, ReadContext& context);
+  static Json Write(const Padding& value, WriteContext& context);
 };
 
 }  // namespace mg

@@ -1,7 +1,7 @@
 #include "platform/ui/widgets/Button.h"
+#include "platform/scene/ComponentFields.h"
 
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -13,12 +13,8 @@ bool Button::Click() {
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
 
-void Button::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadSelectableFields(reader);
-  reader.Finish();
-}
+void Button::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Button::WriteFields(nlohmann::json& fields) const { WriteSelectableFields(fields); }
+void Button::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 // interactable button raises onClick. Listeners subscribe with their owner, so a
 // destroyed listener is never called.
 // Errors: none.
+#include "platform/reflect/Field.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/PointerEventData.h"
@@ -20,6 +21,7 @@ class Button : public Selectable, public IPointerClickHandler {
   bool Click();
 
   void OnPointerClick(PointerEventData& eventData) override;
+  static auto Describe() { return Selectable::Describe(); }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

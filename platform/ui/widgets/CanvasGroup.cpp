@@ -2,29 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
 void CanvasGroup::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("alpha", alpha_);
+  ReadComponentFields(fields, *this);
   SetAlpha(alpha_);
-  reader.Read("interactable", interactable_);
-  reader.Read("blocksRaycasts", blocksRaycasts_);
-  reader.Read("ignoreParentGroups", ignoreParentGroups_);
-  reader.Finish();
 }
 
-void CanvasGroup::WriteFields(nlohmann::json& fields) const {
-  fields["alpha"] = alpha_;
-  fields["interactable"] = interactable_;
-  fields["blocksRaycasts"] = blocksRaycasts_;
-  fields["ignoreParentGroups"] = ignoreParentGroups_;
-}
+void CanvasGroup::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 GroupState ResolveGroups(const GameObject& object) {
   GroupState state;

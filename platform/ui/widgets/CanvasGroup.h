@@ -4,6 +4,7 @@
 // interactable false makes every selectable below unresponsive, blocksRaycasts
 // false lets pointers pass through the subtree to whatever lies behind.
 // Errors: none.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -21,6 +22,12 @@ class CanvasGroup : public Component {
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("alpha", &CanvasGroup::alpha_),
+                      mg::Field("interactable", &CanvasGroup::interactable_),
+                      mg::Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_),
+                      mg::Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

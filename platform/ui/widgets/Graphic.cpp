@@ -2,7 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -17,15 +16,5 @@ bool Graphic::HitTest(glm::vec2 localPoint) const {
 }
 
 void Graphic::Awake() { rectTransform(); }
-
-void Graphic::ReadGraphicFields(UiFields& reader) {
-  reader.Read("color", color_);
-  reader.Read("raycastTarget", raycastTarget_);
-}
-
-void Graphic::WriteGraphicFields(nlohmann::json& fields) const {
-  fields["color"] = ColorToHex(color_);
-  fields["raycastTarget"] = raycastTarget_;
-}
 
 }  // namespace mg

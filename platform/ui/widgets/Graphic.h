@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Geometry.h"
@@ -18,7 +19,6 @@ namespace mg {
 
 class Renderer;
 class RectTransform;
-class UiFields;
 
 /// Where and how an element draws this frame. The renderer's transform already maps
 /// `rect` to the screen; `pixelScale` is screen pixels per unit of `rect`, for radii,
@@ -55,9 +55,12 @@ class Graphic : public Component {
 
  protected:
   void Awake() override;
-  /// Reads "color" and "raycastTarget"; element types call it from their ReadFields.
-  void ReadGraphicFields(UiFields& reader);
-  void WriteGraphicFields(nlohmann::json& fields) const;
+
+ public:
+  /// "color" and "raycastTarget": element types list these first in their own Describe().
+  static auto Describe() {
+    return mg::Fields(mg::Field("color", &Graphic::color_), mg::Field("raycastTarget", &Graphic::raycastTarget_));
+  }
 
  private:
   Color color_ = colors::White;

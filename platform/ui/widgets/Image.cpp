@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/render/Renderer.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 namespace {
@@ -18,35 +18,6 @@ float RadialStart(FillOrigin origin) {
     case FillOrigin::Top: return 270;
   }
   return 270;
-}
-
-const char* ShapeName(ImageShape shape) {
-  switch (shape) {
-    case ImageShape::Rectangle: return "rectangle";
-    case ImageShape::RoundedRectangle: return "roundedRectangle";
-    case ImageShape::Circle: return "circle";
-  }
-  return "rectangle";
-}
-
-const char* FillName(FillMethod method) {
-  switch (method) {
-    case FillMethod::None: return "none";
-    case FillMethod::Horizontal: return "horizontal";
-    case FillMethod::Vertical: return "vertical";
-    case FillMethod::Radial: return "radial";
-  }
-  return "none";
-}
-
-const char* OriginName(FillOrigin origin) {
-  switch (origin) {
-    case FillOrigin::Left: return "left";
-    case FillOrigin::Right: return "right";
-    case FillOrigin::Top: return "top";
-    case FillOrigin::Bottom: return "bottom";
-  }
-  return "left";
 }
 
 }  // namespace
@@ -134,48 +105,16 @@ bool Image::HitTest(glm::vec2 localPoint) const {
 }
 
 void Image::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadGraphicFields(reader);
-  reader.ReadEnum("shape", shape_,
-                  {{"rectangle", ImageShape::Rectangle},
-                   {"roundedRectangle", ImageShape::RoundedRectangle},
-                   {"circle", ImageShape::Circle}});
-  reader.Read("cornerRadius", cornerRadius_);
-  if (reader.Has("cornerRadius") && !reader.Has("shape")) shape_ = ImageShape::RoundedRectangle;
-  reader.Read("outlineColor", outlineColor_);
-  reader.Read("outlineWidth", outlineWidth_);
-  reader.Read("fillCenter", fillCenter_);
-  reader.ReadEnum("fillMethod", fillMethod_,
-                  {{"none", FillMethod::None},
-                   {"horizontal", FillMethod::Horizontal},
-                   {"vertical", FillMethod::Vertical},
-                   {"radial", FillMethod::Radial}});
-  reader.Read("fillAmount", fillAmount_);
+  ReadComponentFields(fields, *this);
+  if (fields.contains("cornerRadius") && !fields.contains("shape")) shape_ = ImageShape::RoundedRectangle;
   SetFillAmount(fillAmount_);
-  if (fillMethod_ == FillMethod::Radial) fillOrigin_ = FillOrigin::Top;
-  if (fillMethod_ == FillMethod::Vertical) fillOrigin_ = FillOrigin::Bottom;
-  reader.ReadEnum("fillOrigin", fillOrigin_,
-                  {{"left", FillOrigin::Left},
-                   {"right", FillOrigin::Right},
-                   {"top", FillOrigin::Top},
-                   {"bottom", FillOrigin::Bottom}});
-  reader.Read("fillClockwise", fillClockwise_);
-  reader.Read("sprite", sprite_);
-  reader.Finish();
+  // A radial fill starts at the top and a vertical one at the bottom unless the template says otherwise.
+  if (!fields.contains("fillOrigin")) {
+    if (fillMethod_ == FillMethod::Radial) fillOrigin_ = FillOrigin::Top;
+    if (fillMethod_ == FillMethod::Vertical) fillOrigin_ = FillOrigin::Bottom;
+  }
 }
 
-void Image::WriteFields(nlohmann::json& fields) const {
-  WriteGraphicFields(fields);
-  fields["shape"] = ShapeName(shape_);
-  fields["cornerRadius"] = cornerRadius_;
-  fields["outlineColor"] = ColorToHex(outlineColor_);
-  fields["outlineWidth"] = outlineWidth_;
-  fields["fillCenter"] = fillCenter_;
-  fields["fillMethod"] = FillName(fillMethod_);
-  fields["fillAmount"] = fillAmount_;
-  fields["fillOrigin"] = OriginName(fillOrigin_);
-  fields["fillClockwise"] = fillClockwise_;
-  fields["sprite"] = sprite_;
-}
+void Image::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -5,15 +5,35 @@
 // Errors: none thrown; a sprite that cannot be found is logged when drawn.
 #include <string>
 
+#include "platform/reflect/EnumNames.h"
 #include "platform/ui/widgets/Graphic.h"
 
 namespace mg {
 
 enum class ImageShape { Rectangle, RoundedRectangle, Circle };
+
+constexpr auto DescribeEnum(ImageShape) {
+  using enum ImageShape;
+  return mg::EnumNames<ImageShape>({{Rectangle, "rectangle"}, {RoundedRectangle, "roundedRectangle"},
+                                   {Circle, "circle"}});
+}
+
 enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+constexpr auto DescribeEnum(FillMethod) {
+  using enum FillMethod;
+  return mg::EnumNames<FillMethod>({{None, "none"}, {Horizontal, "horizontal"}, {Vertical, "vertical"},
+                                   {Radial, "radial"}});
+}
+
 /// Where a fill starts: the edge a horizontal or vertical fill grows from, or the
 /// direction from the centre a radial fill starts at.
 enum class FillOrigin { Left, Right, Top, Bottom };
+
+constexpr auto DescribeEnum(FillOrigin) {
+  using enum FillOrigin;
+  return mg::EnumNames<FillOrigin>({{Left, "left"}, {Right, "right"}, {Top, "top"}, {Bottom, "bottom"}});
+}
 
 class Image : public Graphic {
  public:
@@ -51,6 +71,14 @@ class Image : public Graphic {
 
   void Draw(UiDrawContext& context) override;
   bool HitTest(glm::vec2 localPoint) const override;
+  static auto Describe() {
+    return mg::Fields(Graphic::Describe(), mg::Field("shape", &Image::shape_),
+                      mg::Field("cornerRadius", &Image::cornerRadius_), mg::Field("outlineColor", &Image::outlineColor_),
+                      mg::Field("outlineWidth", &Image::outlineWidth_), mg::Field("fillCenter", &Image::fillCenter_),
+                      mg::Field("fillMethod", &Image::fillMethod_), mg::Field("fillAmount", &Image::fillAmount_),
+                      mg::Field("fillOrigin", &Image::fillOrigin_), mg::Field("fillClockwise", &Image::fillClockwise_),
+                      mg::Field("sprite", &Image::sprite_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

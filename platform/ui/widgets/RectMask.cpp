@@ -1,20 +1,13 @@
 #include "platform/ui/widgets/RectMask.h"
 
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 
 namespace mg {
 
-void RectMask::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Finish();
-}
+void RectMask::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Mask::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("showMaskGraphic", showMaskGraphic_);
-  reader.Finish();
-}
+void Mask::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Mask::WriteFields(nlohmann::json& fields) const { fields["showMaskGraphic"] = showMaskGraphic_; }
+void Mask::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -4,12 +4,14 @@
 // clip that can also hide its own graphic (showMaskGraphic false), as a scroll
 // view's viewport usually does.
 // Errors: none.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
 
 class RectMask : public Component {
  public:
+  static auto Describe() { return mg::Fields(); }
   void ReadFields(const nlohmann::json& fields) override;
 };
 
@@ -17,6 +19,7 @@ class Mask : public RectMask {
  public:
   bool ShowMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
+  static auto Describe() { return mg::Fields(mg::Field("showMaskGraphic", &Mask::showMaskGraphic_)); }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

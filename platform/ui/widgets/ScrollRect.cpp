@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
@@ -119,22 +119,8 @@ void ScrollRect::ApplyLayout() {
   if (!dragging_) MoveContent({0, 0});
 }
 
-void ScrollRect::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("horizontal", horizontal);
-  reader.Read("vertical", vertical);
-  reader.Read("allowDrag", allowDrag);
-  if (Transform* content = reader.ReadPath("content")) SetContent(content->gameObject().GetComponent<RectTransform>());
-  if (Transform* viewport = reader.ReadPath("viewport")) {
-    SetViewport(viewport->gameObject().GetComponent<RectTransform>());
-  }
-  reader.Finish();
-}
+void ScrollRect::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void ScrollRect::WriteFields(nlohmann::json& fields) const {
-  fields["horizontal"] = horizontal;
-  fields["vertical"] = vertical;
-  fields["allowDrag"] = allowDrag;
-}
+void ScrollRect::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 // Errors: none.
 #include <glm/vec2.hpp>
 
+#include "platform/reflect/Field.h"
 #include "platform/render/Geometry.h"
 
 #include "platform/scene/Component.h"
@@ -54,6 +55,11 @@ class ScrollRect : public Component,
   void OnEndDrag(PointerEventData& eventData) override;
   /// Keeps the content within bounds after the layout changed.
   void ApplyLayout() override;
+  static auto Describe() {
+    return mg::Fields(mg::Field("horizontal", &ScrollRect::horizontal), mg::Field("vertical", &ScrollRect::vertical),
+                      mg::Field("allowDrag", &ScrollRect::allowDrag), mg::Field("content", &ScrollRect::content_),
+                      mg::Field("viewport", &ScrollRect::viewport_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -1,10 +1,10 @@
 #include "platform/ui/widgets/Selectable.h"
 
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
 
@@ -62,28 +62,6 @@ void Selectable::UpdateVisualState() {
     graphic->SetTint(!interactable ? disabledColor : IsPressed() ? pressedColor : normalColor);
   }
   if (auto* rect = GetComponent<RectTransform>()) rect->SetDisplayScale(IsPressed() ? pressScale : 1.0f);
-}
-
-void Selectable::ReadSelectableFields(UiFields& reader) {
-  reader.Read("interactable", interactable_);
-  reader.Read("normalColor", normalColor);
-  reader.Read("pressedColor", pressedColor);
-  reader.Read("disabledColor", disabledColor);
-  reader.Read("pressScale", pressScale);
-  if (reader.Has("targetGraphic")) {
-    Transform* target = reader.ReadPath("targetGraphic");
-    Graphic* graphic = target->gameObject().GetComponent<Graphic>();
-    if (graphic == nullptr) reader.Fail("targetGraphic", "the path of an object with an image or a text");
-    SetTargetGraphic(graphic);
-  }
-}
-
-void Selectable::WriteSelectableFields(nlohmann::json& fields) const {
-  fields["interactable"] = interactable_;
-  fields["normalColor"] = ColorToHex(normalColor);
-  fields["pressedColor"] = ColorToHex(pressedColor);
-  fields["disabledColor"] = ColorToHex(disabledColor);
-  fields["pressScale"] = pressScale;
 }
 
 }  // namespace mg

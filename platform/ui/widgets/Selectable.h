@@ -12,11 +12,11 @@
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/reflect/Field.h"
+#include "platform/ui/widgets/Graphic.h"
 
 namespace mg {
 
-class Graphic;
-class UiFields;
 
 class Selectable : public Component,
                    public IPointerDownHandler,
@@ -53,10 +53,23 @@ class Selectable : public Component,
   void LateUpdate() override { UpdateVisualState(); }
   void OnEnable() override { UpdateVisualState(); }
   void OnDisable() override;
-  void ReadSelectableFields(UiFields& reader);
-  void WriteSelectableFields(nlohmann::json& fields) const;
+
+ public:
+  /// The fields every control has; control types list these first in their own Describe().
+  static auto Describe() {
+    return mg::Fields(mg::Field("interactable", &Selectable::interactable_),
+                      mg::Field("normalColor", &Selectable::normalColor),
+                      mg::Field("pressedColor", &Selectable::pressedColor),
+                      mg::Field("disabledColor", &Selectable::disabledColor),
+                      mg::Field("pressScale", &Selectable::pressScale),
+                      mg::Property("targetGraphic", &Selectable::TargetHandle, &Selectable::SetTargetHandle));
+  }
 
  private:
+  /// The graphic set for the states (invalid while none was set).
+  Handle<Graphic> TargetHandle() const { return targetSet_ ? target_ : Handle<Graphic>(); }
+  void SetTargetHandle(Handle<Graphic> graphic) { SetTargetGraphic(graphic.Get()); }
+
   bool interactable_ = true;
   bool pressed_ = false;
   bool hovered_ = false;

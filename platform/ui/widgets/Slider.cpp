@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
@@ -106,35 +106,11 @@ void Slider::OnDrag(PointerEventData& eventData) {
 }
 
 void Slider::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadSelectableFields(reader);
-  reader.Read("minValue", min_);
-  reader.Read("maxValue", max_);
-  reader.Read("wholeNumbers", wholeNumbers_);
-  reader.ReadEnum("direction", direction_,
-                  {{"leftToRight", Direction::LeftToRight},
-                   {"rightToLeft", Direction::RightToLeft},
-                   {"topToBottom", Direction::TopToBottom},
-                   {"bottomToTop", Direction::BottomToTop}});
-  if (Transform* fill = reader.ReadPath("fillRect")) fill_ = Handle<RectTransform>(fill->gameObject().GetComponent<RectTransform>());
-  if (Transform* handle = reader.ReadPath("handleRect")) {
-    handle_ = Handle<RectTransform>(handle->gameObject().GetComponent<RectTransform>());
-  }
-  float value = value_;
-  reader.Read("value", value);
-  value_ = Clamp(value);
+  ReadComponentFields(fields, *this);
+  value_ = Clamp(value_);
   UpdateVisuals();
-  reader.Finish();
 }
 
-void Slider::WriteFields(nlohmann::json& fields) const {
-  WriteSelectableFields(fields);
-  fields["minValue"] = min_;
-  fields["maxValue"] = max_;
-  fields["wholeNumbers"] = wholeNumbers_;
-  fields["value"] = value_;
-  static const char* const kNames[] = {"leftToRight", "rightToLeft", "topToBottom", "bottomToTop"};
-  fields["direction"] = kNames[static_cast<int>(direction_)];
-}
+void Slider::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

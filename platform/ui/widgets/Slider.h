@@ -3,6 +3,8 @@
 // the start edge to the value (and a handle placed at it), and set by pressing or
 // dragging along the fill's parent rectangle. onValueChanged is raised on a change.
 // Errors: none; a value outside the range is clamped into it.
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -17,6 +19,11 @@ class RectTransform;
 class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
+  friend constexpr auto DescribeEnum(Direction) {
+    using enum Direction;
+    return mg::EnumNames<Direction>({{LeftToRight, "leftToRight"}, {RightToLeft, "rightToLeft"},
+                                     {TopToBottom, "topToBottom"}, {BottomToTop, "bottomToTop"}});
+  }
 
   Signal<float> onValueChanged;
 
@@ -43,6 +50,12 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  static auto Describe() {
+    return mg::Fields(Selectable::Describe(), mg::Field("minValue", &Slider::min_), mg::Field("maxValue", &Slider::max_),
+                      mg::Field("wholeNumbers", &Slider::wholeNumbers_), mg::Field("direction", &Slider::direction_),
+                      mg::Field("fillRect", &Slider::fill_), mg::Field("handleRect", &Slider::handle_),
+                      mg::Field("value", &Slider::value_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

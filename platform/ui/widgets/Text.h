@@ -5,7 +5,10 @@
 // Errors: none.
 #include <string>
 
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/TextLayout.h"
+#include "platform/world/RenderEnumNames.h"
 #include "platform/ui/widgets/Graphic.h"
 
 namespace mg {
@@ -48,10 +51,27 @@ class Text : public Graphic {
   TextStyle Style(float pixelScale = 1) const;
 
   void Draw(UiDrawContext& context) override;
+  static auto Describe() {
+    return mg::Fields(Graphic::Describe(), mg::Field("text", &Text::text_), mg::Field("fontSize", &Text::fontSize_),
+                      mg::Property("font", &Text::FontWeight, &Text::SetFontWeight),
+                      mg::Field("align", &Text::align_), mg::Field("verticalAlign", &Text::verticalAlign_),
+                      mg::Field("wrap", &Text::wrap_), mg::Field("lineSpacing", &Text::lineSpacing_),
+                      mg::Field("bestFit", &Text::bestFit_), mg::Field("minSize", &Text::minSize_),
+                      mg::Field("maxSize", &Text::maxSize_), mg::Field("key", &Text::localizationKey_));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
  private:
+  /// The font as layouts name it.
+  enum class Weight { Regular, Bold };
+  friend constexpr auto DescribeEnum(Weight) {
+    using enum Weight;
+    return mg::EnumNames<Weight>({{Regular, "regular"}, {Bold, "bold"}});
+  }
+  Weight FontWeight() const { return bold_ ? Weight::Bold : Weight::Regular; }
+  void SetFontWeight(Weight weight) { bold_ = weight == Weight::Bold; }
+
   std::string text_;
   float fontSize_ = 36;
   bool bold_ = false;

@@ -1,7 +1,7 @@
 #include "platform/ui/widgets/Toggle.h"
 
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/widgets/ToggleGroup.h"
 
@@ -48,22 +48,8 @@ void Toggle::OnDestroy() {
   if (ToggleGroup* group = group_.Get()) group->Remove(*this);
 }
 
-void Toggle::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  ReadSelectableFields(reader);
-  reader.Read("isOn", isOn_);
-  if (Transform* graphic = reader.ReadPath("graphic")) SetGraphic(&graphic->gameObject());
-  if (Transform* path = reader.ReadPath("group")) {
-    auto* group = path->gameObject().GetComponent<ToggleGroup>();
-    if (group == nullptr) reader.Fail("group", "the path of an object with a ToggleGroup");
-    SetGroup(group);
-  }
-  reader.Finish();
-}
+void Toggle::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Toggle::WriteFields(nlohmann::json& fields) const {
-  WriteSelectableFields(fields);
-  fields["isOn"] = isOn_;
-}
+void Toggle::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 // click on the toggle that is on does nothing); its graphic (a check mark) shows
 // while on. onValueChanged carries the new state and is raised only on a change.
 // Errors: none.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/IPointerClickHandler.h"
@@ -29,6 +30,11 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& eventData) override;
+  static auto Describe() {
+    return mg::Fields(Selectable::Describe(), mg::Field("isOn", &Toggle::isOn_),
+                      mg::Property("graphic", &Toggle::GraphicHandle, &Toggle::SetGraphicHandle),
+                      mg::Property("group", &Toggle::GroupHandle, &Toggle::SetGroupHandle));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -36,6 +42,10 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnDestroy() override;
 
  private:
+  Handle<GameObject> GraphicHandle() const { return graphic_; }
+  void SetGraphicHandle(Handle<GameObject> graphic) { SetGraphic(graphic.Get()); }
+  Handle<ToggleGroup> GroupHandle() const { return group_; }
+  void SetGroupHandle(Handle<ToggleGroup> group) { SetGroup(group.Get()); }
   friend class ToggleGroup;
   void Set(bool value, bool notify);
   void ShowGraphic();

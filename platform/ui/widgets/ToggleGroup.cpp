@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -46,11 +46,9 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 void ToggleGroup::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("allowSwitchOff", allowSwitchOff);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
-void ToggleGroup::WriteFields(nlohmann::json& fields) const { fields["allowSwitchOff"] = allowSwitchOff; }
+void ToggleGroup::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 
 }  // namespace mg

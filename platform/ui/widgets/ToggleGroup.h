@@ -4,6 +4,7 @@
 // Errors: none.
 #include <vector>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -23,6 +24,9 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> Toggles() const;
   void SetAllTogglesOff(bool notify = true);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+  }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -544,5 +544,48 @@ TEST_F(JsonReflect, ObjectsMadeByNameAreFilledThroughTheirActualType) {
   EXPECT_FALSE(ReadJsonDynamic(Json::object(), unlisted, Reading()).Ok());
 }
 
+struct Keyed {
+  std::string key;
+  int value = 7;
+  int alias = 0;
+  static auto Describe() {
+    return mg::Fields(mg::Field("key", &Keyed::key).Required(), mg::Field("value", &Keyed::value),
+                      mg::Field("alias", &Keyed::alias).ReadOnly());
+  }
+};
+
+TEST_F(JsonReflect, RequiredMembersUnknownMembersAndReadOnlyFields) {
+  struct Case {
+    const char* text;
+    bool rejectUnknown;
+    std::vector<std::string> errorPaths;  // each with its message checked below
+    int value;
+  } cases[] = {
+      {R"({"key": "a", "value": 1})", false, {}, 1},
+      {R"({"value": 2})", false, {"key"}, 2},  // the other fields still read
+      {R"({"key": "a", "valeu": 3})", false, {}, 7},
+      {R"({"key": "a", "valeu": 3, "Value": 4})", true, {"valeu"}, 4},
+      {R"({"valeu": 3})", true, {"key", "valeu"}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Keyed keyed;
+    ReadOptions options;
+    options.rejectUnknown = c.rejectUnknown;
+    const ReadResult result = ReadJsonText(c.text, keyed, options);
+    ASSERT_EQ(result.errors.size(), c.errorPaths.size()) << result.ToString();
+    for (std::size_t i = 0; i < c.errorPaths.size(); ++i) {
+      EXPECT_EQ(result.errors[i].path, c.errorPaths[i]);
+      EXPECT_EQ(result.errors[i].message, c.errorPaths[i] == "key" ? "is required" : "unknown field");
+    }
+    EXPECT_EQ(keyed.value, c.value);
+  }
+
+  Keyed keyed;
+  ASSERT_TRUE(ReadJsonText(R"({"key": "k", "alias": 5})", keyed).Ok());
+  EXPECT_EQ(keyed.alias, 5) << "a read-only field is read";
+  EXPECT_EQ(WriteJson(keyed), Json::parse(R"({"key": "k", "value": 7})")) << "and never written";
+}
+
 }  // namespace
 }  // namespace mg::test

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/tween/AnimationCurve.h"
+#include "platform/tween/AnimationCurveJson.h"
+#include "platform/reflect/JsonReflect.h"
 #include "platform/tween/Ease.h"
 
 namespace mg::test {
@@ -103,24 +105,35 @@ TEST(AnimationCurveTest, OvershootingCurveKeysAreHitAndExceedOne) {
   EXPECT_FLOAT_EQ(shuffled.Evaluate(0.5f), 0.5f);
 }
 
-TEST(AnimationCurveTest, ReadsAndWritesJson) {
-  const auto objectForm = nlohmann::json::parse(R"({"keys": [
-      {"time": 0, "value": 0, "inTangent": 0, "outTangent": 2},
-      {"time": 1, "value": 1, "inSlope": -1, "outSlope": 0}]})");
-  const AnimationCurve curve = AnimationCurve::FromJson(objectForm);
+TEST(AnimationCurveTest, ReadsAndWritesItsOneJsonForm) {
+  AnimationCurve curve;
+  ASSERT_TRUE(ReadJsonText(R"([
+      {"time": 1, "value": 1, "inTangent": -1},
+      {"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}])",
+                           curve)
+                  .Ok());
   ASSERT_EQ(curve.Keys().size(), 2u);
-  EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 2);
+  EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 2) << "keys are sorted by time";
   EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, -1);
+  EXPECT_FLOAT_EQ(curve.Keys()[1].outTangent, 0) << "a tangent left out is 0";
 
-  const AnimationCurve arrays = AnimationCurve::FromJson(nlohmann::json::parse("[[0, 0, 0, 2], [1, 1, -1, 0]]"));
-  EXPECT_FLOAT_EQ(arrays.Evaluate(0.3f), curve.Evaluate(0.3f));
-
-  const AnimationCurve back = curve.ToJson().get<AnimationCurve>();
+  AnimationCurve back;
+  ASSERT_TRUE(ReadJsonText(WriteJsonText(curve), back).Ok());
   EXPECT_FLOAT_EQ(back.Evaluate(0.3f), curve.Evaluate(0.3f));
 
-  for (const char* bad : {R"({"frames": []})", R"([{"time": 0}])", R"([[0]])", R"([{"time": "a", "value": 1}])",
-                          R"("curve")"}) {
-    EXPECT_THROW(AnimationCurve::FromJson(nlohmann::json::parse(bad)), std::invalid_argument) << bad;
+  AnimationCurve step;
+  ASSERT_TRUE(ReadJsonText(R"([{"time": 0, "value": 1, "outTangent": "Infinity"}, {"time": 1, "value": 5}])", step).Ok());
+  EXPECT_FLOAT_EQ(step.Evaluate(0.9f), 1);
+  ASSERT_TRUE(ReadJsonText(WriteJsonText(step), back).Ok()) << WriteJsonText(step);
+  EXPECT_FLOAT_EQ(back.Evaluate(0.9f), 1);
+
+  // Time and value are required; a key that cannot be read leaves the curve as it was.
+  for (const char* bad : {R"({"keys": []})", R"([{"time": 0}])", R"([{"value": 0}])", R"([[0, 1]])",
+                          R"([{"time": "a", "value": 1}])", R"("curve")"}) {
+    AnimationCurve kept = curve;
+    EXPECT_FALSE(ReadJsonText(bad, kept).Ok()) << bad;
+    EXPECT_EQ(kept.Keys().size(), 2u) << bad;
+    EXPECT_FLOAT_EQ(kept.Evaluate(0.3f), curve.Evaluate(0.3f)) << bad;
   }
 }
 

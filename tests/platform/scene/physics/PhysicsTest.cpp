@@ -271,9 +271,13 @@ TEST_F(PhysicsTest, CollidersReadTheirTemplateFields) {
   auto& sphere = static_cast<SphereCollider&>(object.AddComponent("SphereCollider"));
   sphere.ReadFields(nlohmann::json::parse(R"({"radius": 0.3})"));
   EXPECT_FLOAT_EQ(sphere.radius, 0.3f);
-  for (const char* bad : {R"({"size": [1, 2]})", R"({"sise": [1, 1, 1]})"}) {
+  for (const char* bad : {R"({"size": [1, 2]})", R"({"size": "big"})", R"({"center": [0, 0, 0], "size": [1, 2]})"}) {
     EXPECT_THROW(box.ReadFields(nlohmann::json::parse(bad)), std::invalid_argument) << bad;
+    EXPECT_EQ(box.size, glm::vec3(2, 1, 2)) << "a bad value leaves the field: " << bad;
   }
+  // A misspelt field is warned about and ignored, as for every component.
+  EXPECT_NO_THROW(box.ReadFields(nlohmann::json::parse(R"({"sise": [1, 1, 1]})")));
+  EXPECT_EQ(box.size, glm::vec3(2, 1, 2));
   EXPECT_THROW(sphere.ReadFields(nlohmann::json::parse(R"({"radius": -1})")), std::invalid_argument);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/world/WorldFields.h"
+#include "platform/scene/ComponentFields.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 
-namespace mg::world_fields {
+namespace mg::component_fields {
 
 void ThrowIfFailed(const ReadResult& result, const std::string& what) {
   if (result.Ok()) return;
@@ -26,4 +26,4 @@ void WarnUnknown(const nlohmann::json& fields, const TypeDescription& descriptio
   }
 }
 
-}  // namespace mg::world_fields
+}  // namespace mg::component_fields

@@ -1,8 +1,8 @@
-#include "board/config/ValueCodecs.h"
+#include "platform/scene/FieldCodecs.h"
 
 #include <gtest/gtest.h>
 
-#include "board/config/AnimationCurveCodec.h"
+#include "platform/tween/AnimationCurveJson.h"
 #include "platform/reflect/JsonReflect.h"
 
 namespace mg::test {
@@ -61,9 +61,9 @@ TEST(Vec2Json, ReadsThePairFormTemplatesUse) {
   EXPECT_EQ(v, glm::vec2(1, -2.5f));
 }
 
-TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingMembersAreZero) {
+TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingTangentsAreZero) {
   AnimationCurve curve;
-  ASSERT_TRUE(ReadJsonText(R"([{"time": 1, "value": 2}, {"time": 0}, {"time": 0.5, "value": 1, "outTangent": 3}])",
+  ASSERT_TRUE(ReadJsonText(R"([{"time": 1, "value": 2}, {"time": 0, "value": 0}, {"time": 0.5, "value": 1, "outTangent": 3}])",
                            curve)
                   .Ok());
   ASSERT_EQ(curve.Keys().size(), 3u);
@@ -74,6 +74,34 @@ TEST(AnimationCurveJson, KeysAreSortedByTimeAndMissingMembersAreZero) {
 
   EXPECT_FALSE(ReadJsonText(R"([{"time": 0}, 4])", curve).Ok());
   EXPECT_FALSE(ReadJsonText(R"({"time": 0})", curve).Ok());
+}
+
+TEST(Vec3Json, ReadsArraysObjectsAndOneNumberAndWritesArrays) {
+  struct Case {
+    const char* text;
+    glm::vec3 expected;
+  } cases[] = {
+      {"[1, 2, 3]", {1, 2, 3}}, {R"({"x": 4, "z": 6})", {4, 0, 6}}, {"2", {2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    glm::vec3 v{0};
+    ASSERT_TRUE(ReadJsonText(c.text, v).Ok()) << c.text;
+    EXPECT_EQ(v, c.expected) << c.text;
+  }
+  for (const char* bad : {"[1, 2]", "[1, 2, 3, 4]", R"([1, "a", 3])", R"("up")", R"("NaN")"}) {
+    glm::vec3 v{7};
+    EXPECT_FALSE(ReadJsonText(bad, v).Ok()) << bad;
+    EXPECT_EQ(v, glm::vec3(7)) << bad;
+  }
+  EXPECT_EQ(WriteJson(glm::vec3(1, 0.5f, -2)), Json::parse("[1.0, 0.5, -2.0]"));
+}
+
+TEST(ReferenceJson, NeedsAnOriginToResolveAgainst) {
+  Handle<GameObject> target;
+  const ReadResult result = ReadJsonText(R"("Child")", target);
+  ASSERT_FALSE(result.Ok());
+  EXPECT_NE(result.ToString().find("component of a scene"), std::string::npos) << result.ToString();
+  EXPECT_TRUE(WriteJson(target).is_null()) << "an empty reference is left out";
 }
 
 }  // namespace
