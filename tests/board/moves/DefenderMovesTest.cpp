@@ -8,6 +8,7 @@
 
 #include "board/defenders/DefenderPlaceholder.h"
 #include "board/defenders/DefenderView.h"
+#include "platform/log/Log.h"
 #include "tests/board/moves/MoveBoard.h"
 
 namespace mg::test {
@@ -212,6 +213,21 @@ TEST(DefenderMerge, ANewHighestTierMayShowAnInterstitialBeforeTheMoveEnds) {
     EXPECT_EQ(board.endMoves, 1);
     EXPECT_EQ(board.LevelOn(board.Slot(1)), c.mergedLevel) << "the ad's outcome does not change the merge";
   }
+}
+
+TEST(DefenderMerge, AMergedDefenderThatCannotBeBuiltStillEndsTheMove) {
+  MoveBoard board;
+  board.Seat(board.Slot(0), 2);
+  board.Seat(board.Slot(1), 2);
+  board.config.Damage.Defenders.at(2).Prefab = 99;  // level 3 has no template
+  LogCapture log;
+  board.Merge(board.Slot(0), board.Slot(1));
+  board.Settle();
+  EXPECT_TRUE(board.Slot(0).Empty());
+  EXPECT_TRUE(board.Slot(1).Empty());
+  EXPECT_TRUE(log.Contains("could not be built"));
+  EXPECT_EQ(board.reports.calls, Strings{"merged"});
+  EXPECT_EQ(board.endMoves, 1) << "the turn goes on";
 }
 
 TEST(DefenderMerge, RefusedMergesPutTheDefenderBack) {
