@@ -49,6 +49,11 @@ DefenderSpawnView* FieldLogicComponent::SpawnView() const {
   return defence != nullptr ? defence->SpawnView() : nullptr;
 }
 
+DefenderPlaceholder* FieldLogicComponent::GetSpawnPlaceholder() const {
+  const DefenderSpawnView* spawn = SpawnView();
+  return spawn != nullptr ? spawn->simpleDefenderPlaceholder.Get() : nullptr;
+}
+
 void FieldLogicComponent::LoadField() {
   SceneManager& scenes = *Scenes;
   // Read before the old board goes, so a broken template leaves the board as it was.

@@ -66,6 +66,7 @@ class FieldLogicComponent : public IEnemyField, public IDefenceField, public IDe
   // IDefenceField
   std::vector<DefenderPlaceholder*> GetAllPlaceholders() const override;
   std::vector<DefenderView*> GetAllDefenders() const override;
+  DefenderPlaceholder* GetSpawnPlaceholder() const override;
   glm::vec3 GetPlaceholderPosition(int index) const override;
   void LevelCompleteAnimation() override;
   void FillStartDefenders(const std::vector<DefenderModel>& defenders) override;

@@ -17,6 +17,8 @@ class IDefenceField {
   virtual std::vector<DefenderPlaceholder*> GetAllPlaceholders() const = 0;
   /// A new list of the defenders standing on grid slots, in slot-index order.
   virtual std::vector<DefenderView*> GetAllDefenders() const = 0;
+  /// The spawn slot, or null before the board is built.
+  virtual DefenderPlaceholder* GetSpawnPlaceholder() const = 0;
   /// The slot's world position; zero for an index off the grid.
   virtual glm::vec3 GetPlaceholderPosition(int index) const = 0;
   /// Every grid defender runs off the board.

@@ -62,12 +62,21 @@ struct DefenderSellModel {
 struct DefenderSwapModel {
   Handle<DefenderPlaceholder> fromPlaceholder;
   Handle<DefenderPlaceholder> toPlaceholder;
+
+  /// As a swap: both slots set and occupied, both drop targets.
+  bool Validate() const;
+  /// As a move: the source set and occupied, the target set.
+  bool ValidateMove() const;
 };
 
 /// A merge: the dragged defender's slot onto the slot that receives it.
 struct DefenderMergeModel {
   Handle<DefenderPlaceholder> fromPlaceholder;
   Handle<DefenderPlaceholder> toPlaceholder;
+
+  /// Both slots occupied by defenders with records, the target a drop target, and the
+  /// dragged defender able to merge with the other.
+  bool Validate() const;
 };
 
 /// An ability used: its ad placement name and the gems paid (0 when free).

@@ -222,7 +222,7 @@ class TurnBoard {
 
   /// What the defender load command does: a defender of the record's level in the slot.
   void Seat(const DefenderModel& record, const Handle<DefenderPlaceholder>& placeholder) {
-    if (!placeholder) return;
+    if (!placeholder || !seatByTest) return;
     const SingleDefenderModel& row = config.GetLevelRow(record.Level);
     GameObject& made = board.host.Scenes().Instantiate("Defenders/" + std::string(DefenderTypeName(record.Type)) +
                                                        "/Defender_" + std::to_string(row.Prefab));
@@ -280,6 +280,8 @@ class TurnBoard {
   std::vector<EnemyMoveEndModel> ends;
   int updates = 0;
   int moveStartedAt = -1;
+  /// Off when the real defender load command is bound.
+  bool seatByTest = true;
 
  private:
   template <typename S>

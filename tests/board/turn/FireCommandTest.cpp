@@ -47,6 +47,7 @@ class FakeDefenceField : public IDefenceField {
   std::vector<DefenderView*> defenders;
   std::vector<DefenderPlaceholder*> GetAllPlaceholders() const override { return {}; }
   std::vector<DefenderView*> GetAllDefenders() const override { return defenders; }
+  DefenderPlaceholder* GetSpawnPlaceholder() const override { return nullptr; }
   glm::vec3 GetPlaceholderPosition(int) const override { return {}; }
   void LevelCompleteAnimation() override {}
   void FillStartDefenders(const std::vector<DefenderModel>&) override {}
