@@ -13,6 +13,7 @@
 #include "board/drag/DefenderSellView.h"
 #include "board/drag/DragComponents.h"
 #include "core/context/ContextView.h"
+#include "core/context/ContextViews.h"
 #include "platform/input/Input.h"
 #include "platform/scene/physics/BoxCollider.h"
 #include "platform/world/CameraComponent.h"

@@ -15,6 +15,8 @@
 #include "core/contracts/IAdvertiser.h"
 #include "core/contracts/ILevelAnalytic.h"
 #include "core/contracts/InterstitialAdsConfiguration.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/scene/Resources.h"
 #include "tests/scenarios/TurnBoard.h"
 
 namespace mg::test {
@@ -115,7 +117,7 @@ class MoveBoard {
   }
 
   TurnBoard turn{60};
-  DefenderViewConfig config = DefenderViewConfig::LoadPackagedDefaults();
+  DefenderViewConfig config = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   RunModifiers modifiers;
   MoveReports reports;
   HeldAds ads;
