@@ -29,11 +29,14 @@ class Binding : public BindingBase {
   /// Sets what to bind (for bindings made in code; layouts use the fields).
   void Configure(std::string property, Target target, GameObject* object = nullptr, std::string format = {},
                  bool invert = false);
+  /// The view model property bound and the element part it drives.
   const std::string& Property() const { return property_; }
   Target GetTarget() const { return target_; }
   /// Writes the current property value to the element.
   void Refresh();
 
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -14,12 +14,16 @@ class ViewModel;
 
 class DataContext : public Component {
  public:
+  /// The view model shared with the bindings below (null: they are unbound). Setting one rebinds
+  /// every binding below at once, inactive ones included.
   const std::shared_ptr<ViewModel>& GetViewModel() const { return viewModel_; }
   void SetViewModel(std::shared_ptr<ViewModel> viewModel);
 
   /// The view model of the nearest data context at or above an object that has one, or nullptr.
   static std::shared_ptr<ViewModel> Find(const GameObject& from);
 
+  /// The layout's fields (a value of the wrong shape throws, naming the field; an unknown one
+  /// warns).
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

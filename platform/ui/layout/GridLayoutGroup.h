@@ -24,6 +24,8 @@ class GridLayoutGroup : public LayoutGroup {
   glm::ivec2 GridSize(int count) const;
   glm::vec2 PreferredSize() const override;
   void ApplyLayout() override;
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -18,8 +18,12 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandWidth = false;
   bool childForceExpandHeight = false;
 
+  /// The children's preferred sizes plus spacing and padding along the run, the largest across.
   glm::vec2 PreferredSize() const override;
+  /// Places (and, with child control, sizes) the active children, in sibling order.
   void ApplyLayout() override;
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -32,11 +36,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  /// Children left to right.
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  /// Children top to bottom.
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

@@ -18,6 +18,8 @@ class LayoutElement : public Component {
   float flexibleWidth = -1, flexibleHeight = -1;
   bool ignoreLayout = false;
 
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

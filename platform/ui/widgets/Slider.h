@@ -18,8 +18,10 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
  public:
   enum class Direction { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
 
+  /// Raised on the main thread with the new value, only when it changed.
   Signal<float> onValueChanged;
 
+  /// The value, within [MinValue, MaxValue].
   float Value() const { return value_; }
   /// Clamped to [min, max] (and rounded with wholeNumbers).
   void SetValue(float value) { Set(value, true); }
@@ -34,15 +36,19 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   /// The value as a fraction of the range, 0 at min.
   float NormalizedValue() const;
   void SetNormalizedValue(float value);
+  /// Which end is MinValue; setting it redraws the fill and the handle at once.
   Direction GetDirection() const { return direction_; }
   void SetDirection(Direction direction);
   /// The rectangles that show the value; held by handle, so a destroyed one is simply not shown.
   void SetFillRect(RectTransform* fill);
   void SetHandleRect(RectTransform* handle);
 
+  /// A press or a drag on the slider sets the value from the pointer (when interactable).
   void OnPointerDown(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -23,6 +23,8 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> Toggles() const;
   void SetAllTogglesOff(bool notify = true);
 
+  /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
