@@ -35,6 +35,7 @@ constexpr auto DescribeEnum(TextFacing) {
   using enum TextFacing;
   return EnumNames<TextFacing>({{Transform, "Transform"}, {Camera, "Camera"}});
 }
+/// The names templates use for the faces.
 constexpr auto DescribeEnum(WorldFont) {
   using enum WorldFont;
   return EnumNames<WorldFont>({{Regular, "Regular"}, {Bold, "Bold"}});
