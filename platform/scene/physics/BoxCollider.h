@@ -16,6 +16,7 @@ class BoxCollider : public Collider {
   /// The box in world space (exact unless a parent chain skews it).
   OrientedBox WorldBox() const;
 
+  /// The Collider queries (Collider.h) for WorldBox.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                glm::vec3& normal) const override;
   glm::vec3 ClosestPoint(const glm::vec3& point) const override;
@@ -23,6 +24,7 @@ class BoxCollider : public Collider {
   glm::vec3 WorldCenter() const override;
   float BoundingRadius() const override;
 
+  /// Fields "center" and "size" only: another key or a wrong shape throws std::invalid_argument.
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };
