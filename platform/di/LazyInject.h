@@ -42,6 +42,7 @@ class LazyInject {
     if (object == nullptr) throw UnboundKeyError(TypeName<T>(), name_);
     return *object;
   }
+  /// As operator*: resolves on first use and throws UnboundKeyError when nothing is bound.
   T* operator->() const { return &**this; }
 
   /// Attaches the injector (called through the member list).
