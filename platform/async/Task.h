@@ -57,6 +57,7 @@ namespace detail {
 class Resumer {
  public:
   explicit Resumer(std::coroutine_handle<> handle) : holder_(std::make_shared<Holder>(handle)) {}
+  /// Resumes the coroutine the first time only, from whichever thread calls; later calls do nothing.
   void operator()() const {
     if (!holder_->done.exchange(true)) holder_->handle.resume();
   }
@@ -102,6 +103,7 @@ class TaskStateBase {
     observed_.store(true);
     return error_;
   }
+  /// Counts the error as seen without reading it, so it is not logged as unobserved.
   void MarkObserved() const { observed_.store(true); }
 
   /// Registers `continuation` for when the task finishes: posted to `target` when it has
