@@ -16,6 +16,7 @@ namespace mg {
 template <typename T>
 class LazyInject {
  public:
+  /// Resolves the unnamed binding of T, on first use.
   LazyInject() = default;
   /// Resolves the binding of T under this name.
   explicit LazyInject(BindingName name) : name_(std::move(name)) {}

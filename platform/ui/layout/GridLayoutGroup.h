@@ -22,6 +22,8 @@ class GridLayoutGroup : public LayoutGroup {
 
   /// Columns and rows for a number of children at the group's current size.
   glm::ivec2 GridSize(int count) const;
+  /// The whole block of cells plus padding (just the padding with no children); ApplyLayout
+  /// places and sizes each active child in its cell.
   glm::vec2 PreferredSize() const override;
   void ApplyLayout() override;
   /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown

@@ -20,7 +20,9 @@ class ToggleGroup : public Component {
   bool AnyTogglesOn() const;
   /// The toggles that are on (one at most unless set from outside the group).
   std::vector<Toggle*> ActiveToggles() const;
+  /// Every live member, in the order they joined.
   std::vector<Toggle*> Toggles() const;
+  /// Turns every member off, even where allowSwitchOff is false; notify false raises nothing.
   void SetAllTogglesOff(bool notify = true);
 
   /// The layout's fields in (a value of the wrong shape throws, naming the field; an unknown
