@@ -24,8 +24,8 @@ class FileLocalNotifications final : public ILocalNotifications {
   explicit FileLocalNotifications(IFileStorage& storage, Clock utcNow = {},
                                   std::string fileName = "notifications.json");
 
-  /// Reads the file and drops the notifications already due (logged as shown); once, and the
-  /// other calls do it first when it was not called.
+  /// Reads the file and drops the notifications already due (logged as shown); once.
+  /// RegisterChannel and Schedule call it first when nobody did.
   void Initialize() override;
   /// Adds or replaces a channel by id and rewrites the file.
   void RegisterChannel(const NotificationChannel& channel) override;

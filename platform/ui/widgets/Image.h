@@ -52,7 +52,7 @@ class Image : public Graphic {
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string path) { sprite_ = std::move(path); }
 
-  /// Draws the sprite (tinted) or the shape, with its fill and outline; nothing at alpha 0.
+  /// Draws the sprite (tinted) or the shape, cut to its partial fill when one is set.
   void Draw(UiDrawContext& context) override;
   /// A circle is hit inside its ellipse only; other shapes over their whole rectangle.
   bool HitTest(glm::vec2 localPoint) const override;
