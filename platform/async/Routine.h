@@ -103,7 +103,7 @@ class Routine {
       void await_suspend(std::coroutine_handle<>) { self->ready = std::move(ready); }
       void await_resume() const noexcept {}
     };
-    /// Throw std::logic_error when the routine waits before a runner started it.
+    /// Each throws std::logic_error when the routine waits before a runner started it.
     ConditionAwaiter await_transform(NextUpdate);
     ConditionAwaiter await_transform(WaitSeconds wait);
     ConditionAwaiter await_transform(WaitUnscaledSeconds wait);

@@ -15,7 +15,7 @@ class DiskFileStorage final : public IFileStorage {
   /// The folder every path is relative to.
   const std::filesystem::path& Root() const { return root_; }
 
-  /// IFileStorage.h on the disk. Paths are checked (relative, inside the root) before any use;
+  /// IFileStorage.h on the disk. Paths are checked (relative, plain segments) before any use;
   /// Read, Exists and List change nothing.
   bool Exists(std::string_view path) const override;
   Bytes Read(std::string_view path) const override;

@@ -33,7 +33,8 @@ class Canvas : public Component {
   void SetSafeArea(const Rect& area) { safeArea_ = area; }
 
   /// ScaleWithScreenSize scales the canvas from the reference resolution (in screen pixels) to
-  /// the screen by MatchWidthOrHeight; ConstantPixelSize uses a fixed factor. ScaleFactor reads them when asked.
+  /// the screen by MatchWidthOrHeight; ConstantPixelSize uses a fixed factor. ScaleFactor reads
+  /// them each time it is asked.
   CanvasScaleMode ScaleMode() const { return scaleMode_; }
   void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
   /// The screen size the layouts are designed for, in pixels (1080 x 1920 unless set).

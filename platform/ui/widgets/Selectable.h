@@ -42,7 +42,7 @@ class Selectable : public Component,
   /// The scale while pressed (1 for none).
   float pressScale = 1;
 
-  /// Track the press and the hover to show the pressed state; a press starts only when
+  /// Tracks the press and the hover to show the pressed state; a press starts only when
   /// interactable.
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;

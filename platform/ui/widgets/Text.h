@@ -25,13 +25,13 @@ class Text : public Graphic {
   /// The bold face rather than the regular one.
   bool Bold() const { return bold_; }
   void SetBold(bool bold) { bold_ = bold; }
-  /// Where the lines sit in the rectangle, across and down.
+  /// Where each line sits across the rectangle (left, centre or right).
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign align) { align_ = align; }
   /// Where the block of lines sits vertically in the rectangle.
   TextVerticalAlign VerticalAlignment() const { return verticalAlign_; }
   void SetVerticalAlignment(TextVerticalAlign align) { verticalAlign_ = align; }
-  /// Breaks lines at the rectangle's width; the spacing multiplies the font's line height.
+  /// Breaks lines at the rectangle's width (else only at line breaks in the text).
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
   /// A factor of the font's line height (1: as the font sets it).
