@@ -28,8 +28,8 @@ void LogException(const std::exception& error);
 void LogCurrentException(std::string_view context = {});
 
 template <typename... Args>
-/// The same with a fmt format text, checked when compiled; the text is only built here, so
-/// call sites need no formatting of their own.
+/// The same with a fmt format text and its arguments; a format that does not fit them fails
+/// to compile.
 void LogInfoF(fmt::format_string<Args...> format, Args&&... args) {
   LogInfo(fmt::format(format, std::forward<Args>(args)...));
 }

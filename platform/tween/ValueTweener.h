@@ -43,7 +43,7 @@ class ValueTweener : public TweenCore {
   ValueTweener(Getter getter, Setter setter, const T& endValue)
       : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(endValue) {}
 
-  /// Values have a "from" form (TweenCore.h); with dead owners it does nothing but reports done.
+  /// Values have a "from" form (TweenCore.h); with dead owners it leaves everything as it is.
   bool ApplyFrom(bool isRelative) override {
     if (!OwnersAlive()) return true;
     const T current = getter_();
