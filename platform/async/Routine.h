@@ -48,6 +48,7 @@ class Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
+  /// Moving hands the coroutine over; the source is left invalid. Not copyable: one owner.
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -81,15 +82,20 @@ class Routine {
     Handle child;                 // the nested routine being awaited
     std::exception_ptr error;
 
+    /// A routine is made suspended (it runs only once a runner takes it) and stays suspended at
+    /// its end, so the runner can read `error` before destroying it.
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
+    /// An escaping exception is kept in `error` for the runner (or the awaiting parent) to rethrow.
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
     ~promise_type() {
       if (child) child.destroy();
     }
 
+    /// The frame-based waits: always suspend, then the runner checks `ready` each update. Each is
+    /// met at the earliest on the next frame, the timed ones once the clock passed the deadline.
     struct ConditionAwaiter {
       promise_type* self;
       std::function<bool()> ready;
@@ -97,10 +103,13 @@ class Routine {
       void await_suspend(std::coroutine_handle<>) { self->ready = std::move(ready); }
       void await_resume() const noexcept {}
     };
+    /// Each throws std::logic_error when the routine waits before a runner started it.
     ConditionAwaiter await_transform(NextUpdate);
     ConditionAwaiter await_transform(WaitSeconds wait);
     ConditionAwaiter await_transform(WaitUnscaledSeconds wait);
 
+    /// WaitUntil: goes on at once when the predicate already holds (or is empty), else is checked
+    /// each update.
     struct PredicateAwaiter {
       promise_type* self;
       std::function<bool()> predicate;
@@ -108,9 +117,12 @@ class Routine {
       void await_suspend(std::coroutine_handle<>) { self->ready = std::move(predicate); }
       void await_resume() const noexcept {}
     };
+    /// Hands over the predicate, which then lives as long as the wait.
     PredicateAwaiter await_transform(WaitUntil wait) { return {this, std::move(wait.predicate)}; }
 
     template <typename T>
+    /// Awaiting a task: checked each update on the main thread (never resumed from the thread
+    /// that completes the task); gives its value or rethrows its error.
     struct TaskWaitAwaiter {
       promise_type* self;
       std::shared_ptr<detail::TaskState<T>> state;
@@ -121,10 +133,13 @@ class Routine {
       T await_resume() { return detail::TaskAwaiter<T>{state}.await_resume(); }
     };
     template <typename T>
+    /// Shares the task's state, so the task object may go away meanwhile.
     TaskWaitAwaiter<T> await_transform(const Task<T>& task) {
       return {this, task.State()};
     }
 
+    /// Awaiting a routine: it runs its first step at once, then with the parent; the parent goes
+    /// on after it ends, and an exception it threw is rethrown in the parent.
     struct NestedAwaiter {
       promise_type* self;
       Handle nested;
@@ -132,6 +147,7 @@ class Routine {
       bool await_suspend(std::coroutine_handle<>);
       void await_resume();
     };
+    /// Takes the routine over; the parent destroys it when done (or when the parent is destroyed).
     NestedAwaiter await_transform(Routine&& routine) { return {this, routine.Release()}; }
   };
 };

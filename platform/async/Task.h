@@ -57,6 +57,7 @@ namespace detail {
 class Resumer {
  public:
   explicit Resumer(std::coroutine_handle<> handle) : holder_(std::make_shared<Holder>(handle)) {}
+  /// Resumes the coroutine the first time only, from whichever thread calls; later calls do nothing.
   void operator()() const {
     if (!holder_->done.exchange(true)) holder_->handle.resume();
   }
@@ -77,6 +78,8 @@ class Resumer {
 
 class TaskStateBase {
  public:
+  /// Shared by the task objects and the coroutine frame; not copyable. An error nobody looked at
+  /// is logged when the last holder lets go.
   TaskStateBase() = default;
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
@@ -90,13 +93,17 @@ class TaskStateBase {
     }
   }
 
+  /// Safe from any thread: completion is published with release/acquire.
   bool IsCompleted() const { return done_.load(std::memory_order_acquire); }
   bool IsFaulted() const { return IsCompleted() && error_ != nullptr; }
+  /// The error of a finished task (null while running or on success); asking counts as observing
+  /// it, as does MarkObserved.
   std::exception_ptr Error() const {
     if (!IsCompleted()) return nullptr;
     observed_.store(true);
     return error_;
   }
+  /// Counts the error as seen without reading it, so it is not logged as unobserved.
   void MarkObserved() const { observed_.store(true); }
 
   /// Registers `continuation` for when the task finishes: posted to `target` when it has
@@ -182,6 +189,8 @@ class TaskState : public TaskStateBase {
   using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
   template <typename... Args>
+  /// Finishes the task once, from any thread, running the continuations; false (nothing changed)
+  /// when it had finished already.
   bool TrySetValue(Args&&... args) {
     return Finish([&] { value_.emplace(std::forward<Args>(args)...); }, nullptr);
   }
@@ -201,6 +210,7 @@ class TaskState : public TaskStateBase {
 template <typename T>
 struct TaskPromise;
 
+/// A task's coroutine starts at once and its frame frees itself at the end; the state outlives it.
 struct TaskPromiseBase {
   std::suspend_never initial_suspend() noexcept { return {}; }
   std::suspend_never final_suspend() noexcept { return {}; }
@@ -209,6 +219,7 @@ struct TaskPromiseBase {
 template <typename T>
 struct TaskPromiseCommon : TaskPromiseBase {
   std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  /// The compiler's hooks: an escaping exception faults the task.
   Task<T> get_return_object();
   void unhandled_exception() { state->TrySetError(std::current_exception()); }
   // A frame destroyed before it finished (its resumer was dropped) can never finish.
@@ -217,11 +228,13 @@ struct TaskPromiseCommon : TaskPromiseBase {
 
 template <typename T>
 struct TaskPromise : TaskPromiseCommon<T> {
+  /// Finishes the task with the returned value.
   void return_value(T value) { this->state->TrySetValue(std::move(value)); }
 };
 
 template <>
 struct TaskPromise<void> : TaskPromiseCommon<void> {
+  /// Finishes a void task.
   void return_void() { state->TrySetValue(); }
 };
 
@@ -230,6 +243,8 @@ template <typename T>
 struct TaskAwaiter {
   std::shared_ptr<TaskState<T>> state;
 
+  /// A finished task goes on inline; else the coroutine is resumed on the awaiting thread's
+  /// dispatcher when there is one, on the finishing thread otherwise.
   bool await_ready() const noexcept { return state->IsCompleted(); }
   bool await_suspend(std::coroutine_handle<> handle) {
     Resumer resumer(handle);
@@ -237,6 +252,7 @@ struct TaskAwaiter {
     resumer.Release();  // finished meanwhile: go on inline
     return false;
   }
+  /// The value (moved out when it cannot be copied) or the task's exception rethrown.
   T await_resume() {
     if constexpr (std::is_void_v<T>) {
       state->Value();
@@ -258,6 +274,7 @@ class Task {
   using promise_type = detail::TaskPromise<T>;
   using ValueType = T;
 
+  /// An empty task: Valid() is false and it holds no work.
   Task() = default;
 
   /// A task already finished with `value`.

@@ -14,24 +14,32 @@ namespace mg {
 
 class SilentAudio final : public IAudio {
  public:
+  /// Sounds are looked up (and their lengths taken) in the shared bank; a path it does not know
+  /// gives no source, as with a device.
   explicit SilentAudio(std::shared_ptr<SoundBank> bank);
 
+  /// The music (IAudio.h): only its path, volume and mute are kept; an unknown path stops it.
   void PlayMusic(std::string_view path) override;
   void StopMusic() override;
   bool IsMusicPlaying() const override { return !musicPath_.empty(); }
   std::string MusicPath() const override { return musicPath_; }
+  /// Clamped to [0, 1]; muting keeps the volume for when it is unmuted.
   void SetMusicVolume(float volume) override;
   float MusicVolume() const override { return musicVolume_; }
   void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
   bool IsMusicMuted() const override { return musicMuted_; }
 
+  /// One-shot sources (IAudio.h): each lasts its sound's length (forever when looping) after its
+  /// delay; 0 for an unknown path. Volumes are clamped to [0, 1].
   SoundHandle Play(std::string_view path, const PlayOptions& options = {}) override;
   bool IsPlaying(SoundHandle handle) const override;
   void Stop(SoundHandle handle) override;
   void SetVolume(SoundHandle handle, float volume) override;
+  /// Ends every one-shot source at once; the music goes on.
   void StopAll() override { voices_.clear(); }
   int PlayingCount() const override { return static_cast<int>(voices_.size()); }
 
+  /// Spends the delays, then the sounds' lengths; negative time counts as none.
   void Update(double unscaledSeconds) override;
   bool HasDevice() const override { return false; }
 

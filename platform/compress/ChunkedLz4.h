@@ -37,6 +37,7 @@ struct ChunkedLz4ChunkInfo {
   std::size_t originalLength = 0;
   std::size_t compressedLength = 0;  // equals originalLength for a raw chunk
   std::size_t offset = 0;            // where the chunk's first header byte is
+  /// False for a chunk stored raw (when compressing did not make it smaller).
   bool Compressed() const { return (flags & ChunkedLz4FlagCompressed) != 0; }
 };
 

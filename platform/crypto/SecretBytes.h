@@ -21,6 +21,8 @@ class SecretBytes {
   explicit SecretBytes(std::size_t size) : bytes_(size, 0) {}
   /// Takes a copy of `bytes` (the caller wipes its own buffer).
   explicit SecretBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+  /// Copies are secrets too (each wipes its own bytes); a moved-from secret is empty, and
+  /// assigning over one wipes the old bytes first.
   SecretBytes(const SecretBytes&) = default;
   SecretBytes(SecretBytes&& other) noexcept : bytes_(std::move(other.bytes_)) { other.bytes_.clear(); }
   SecretBytes& operator=(const SecretBytes& other) {
@@ -44,6 +46,7 @@ class SecretBytes {
   std::size_t Size() const { return bytes_.size(); }
   bool Empty() const { return bytes_.empty(); }
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  /// Writable, for a cipher or a key derivation filling the secret in place.
   std::span<std::uint8_t> MutableBytes() { return bytes_; }
 
   /// Constant-time comparison (for tests and key checks).

@@ -41,6 +41,7 @@ struct MemberContext {
 template <typename T>
 class Inject {
  public:
+  /// A member filled from the unnamed binding of T.
   Inject() = default;
   /// A member filled from the binding of T under this name ("Offline", FetcherOrigin::Local).
   explicit Inject(BindingName name) : name_(std::move(name)) {}

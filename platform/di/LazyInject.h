@@ -16,6 +16,7 @@ namespace mg {
 template <typename T>
 class LazyInject {
  public:
+  /// Resolves the unnamed binding of T, on first use.
   LazyInject() = default;
   /// Resolves the binding of T under this name.
   explicit LazyInject(BindingName name) : name_(std::move(name)) {}
@@ -42,6 +43,7 @@ class LazyInject {
     if (object == nullptr) throw UnboundKeyError(TypeName<T>(), name_);
     return *object;
   }
+  /// As operator*: resolves on first use and throws UnboundKeyError when nothing is bound.
   T* operator->() const { return &**this; }
 
   /// Attaches the injector (called through the member list).

@@ -9,6 +9,7 @@ namespace mg {
 
 class DesktopReachabilityVerifier : public IReachabilityVerifier {
  public:
+  /// The status set last (Verified until set).
   ReachabilityStatus Status() const override { return status_; }
   /// PendingVerification reports itself, then the check's answer.
   void SetStatus(ReachabilityStatus status) override;

@@ -24,9 +24,15 @@ class FileLocalNotifications final : public ILocalNotifications {
   explicit FileLocalNotifications(IFileStorage& storage, Clock utcNow = {},
                                   std::string fileName = "notifications.json");
 
+  /// Reads the file and drops the notifications already due (logged as shown); once.
+  /// RegisterChannel and Schedule call it first when nobody did.
   void Initialize() override;
+  /// Adds or replaces a channel by id and rewrites the file.
   void RegisterChannel(const NotificationChannel& channel) override;
+  /// Adds or replaces a notification by id; false (logged) for an unregistered channel or a
+  /// failed write.
   bool Schedule(const LocalNotification& notification) override;
+  /// What is scheduled and not yet due at Initialize, by id.
   std::vector<LocalNotification> Pending() const override;
 
   /// The registered channels by id, and the file's name in the storage.

@@ -40,7 +40,11 @@ class RemoteConfigHttpSource : public IRemoteConfigService {
   /// request still under way.
   RemoteConfigHttpSource(RemoteConfigHttpOptions options, ThreadPool& workers);
 
+  /// One GET on a worker: success replaces all values at once; a missing URL, a timeout, an
+  /// HTTP error, a large or malformed answer fault the task and keep the old values.
   Task<void> FetchAsync() override;
+  /// The values of the last good fetch; any thread. Value throws std::out_of_range for an
+  /// unknown key.
   std::vector<std::string> Keys() const override;
   std::string Value(const std::string& key) const override;
 

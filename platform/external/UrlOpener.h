@@ -18,6 +18,8 @@ class UrlOpener final : public IUrlOpener {
   /// Uses `launcher` to start xdg-open (posix_spawnp when none is given).
   explicit UrlOpener(std::shared_ptr<IProcessLauncher> launcher = nullptr);
 
+  /// Starts xdg-open and returns without waiting; false (logged) for a refused address or a
+  /// failed start.
   bool OpenUrl(std::string_view url) override;
 
   /// Why an address is refused, or empty when it may be opened: a scheme other than

@@ -13,6 +13,7 @@ class LifetimeWatch;
 /// (an object whose destruction was requested already counts as destroyed).
 class Lifetime {
  public:
+  /// Alive from construction; not copyable, since watches follow this one object.
   Lifetime() : token_(std::make_shared<char>(0)) {}
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;

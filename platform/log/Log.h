@@ -18,6 +18,7 @@ enum class LogLevel { Info, Warning, Error, Exception };
 /// Writes one message at the given level (to the host log and any capture).
 void LogMessage(LogLevel level, std::string_view message);
 
+/// One message at that level; any thread (captures take a lock, spdlog is thread-safe).
 inline void LogInfo(std::string_view message) { LogMessage(LogLevel::Info, message); }
 inline void LogWarning(std::string_view message) { LogMessage(LogLevel::Warning, message); }
 inline void LogError(std::string_view message) { LogMessage(LogLevel::Error, message); }
@@ -27,6 +28,8 @@ void LogException(const std::exception& error);
 void LogCurrentException(std::string_view context = {});
 
 template <typename... Args>
+/// The same with a fmt format text and its arguments; a format that does not fit them fails
+/// to compile.
 void LogInfoF(fmt::format_string<Args...> format, Args&&... args) {
   LogInfo(fmt::format(format, std::forward<Args>(args)...));
 }
@@ -39,7 +42,7 @@ void LogErrorF(fmt::format_string<Args...> format, Args&&... args) {
   LogError(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Sets the lowest level written to stderr (captures always see everything).
+/// Turns the copy to stderr on or off (captures always see everything); any thread.
 void SetLogToStderr(bool enabled);
 
 struct LogRecord {

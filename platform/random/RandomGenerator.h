@@ -14,6 +14,7 @@ class RandomGenerator final : public IRandomGenerator {
   /// A generator whose whole sequence follows from `seed`.
   explicit RandomGenerator(std::uint64_t seed);
 
+  /// IRandomGenerator.h; one thread at a time (no lock: give each user its own generator).
   int Next(int max) override;
   int Next(int min, int max) override;
   double NextDouble() override;

@@ -22,6 +22,8 @@ class RandomSource final : public IRandomSource {
   /// The seed this source started from (logged so a run can be replayed).
   std::uint64_t Seed() const { return seed_; }
 
+  /// IRandomSource.h; safe from any thread (one lock), so the order of draws across threads
+  /// decides the values.
   std::uint64_t NextUInt64() override;
   float Value() override;
   int Range(int min, int max) override;

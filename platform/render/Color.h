@@ -19,6 +19,8 @@ struct Color32 {
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
 
+  /// Components are linear factors, normally in [0, 1] (not clamped until turned into bytes);
+  /// the default is opaque black.
   constexpr Color() = default;
   constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
 
@@ -53,6 +55,7 @@ struct Color {
   }
   friend constexpr bool operator==(const Color&, const Color&) = default;
 
+  /// One component as a byte: clamped to [0, 1], then rounded.
   static constexpr uint8_t ToByte(float v) {
     return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
   }

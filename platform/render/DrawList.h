@@ -66,6 +66,7 @@ inline uint64_t GlyphKey(FontId font, int pixelSize, char32_t codepoint) {
   return (uint64_t(uint32_t(font) & 0xffffu) << 40) | (uint64_t(uint32_t(pixelSize) & 0x3ffu) << 24) |
          uint64_t(codepoint & 0xffffffu);
 }
+/// The parts of a key made by GlyphKey, for the executor that fills its glyph cache.
 inline FontId GlyphKeyFont(uint64_t key) { return FontId((key >> 40) & 0xffffu); }
 inline int GlyphKeySize(uint64_t key) { return int((key >> 24) & 0x3ffu); }
 inline char32_t GlyphKeyCodepoint(uint64_t key) { return char32_t(key & 0xffffffu); }

@@ -14,13 +14,18 @@ namespace mg {
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
 
+  /// The rectangle spanning two corners; a max below min gives a negative (empty) size.
   static Rect FromMinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  /// The right and bottom edges, in pixels (outside the rectangle, see Contains).
   float xMax() const { return x + width; }
   float yMax() const { return y + height; }
+  /// The top-left and bottom-right corners.
   glm::vec2 Min() const { return {x, y}; }
   glm::vec2 Max() const { return {x + width, y + height}; }
+  /// The middle point and the width/height as a vector.
   glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   glm::vec2 Size() const { return {width, height}; }
+  /// True when either side is zero or negative: nothing to draw or hit.
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   /// True when the point is inside; the right and bottom edges are outside.
   bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
@@ -30,6 +35,7 @@ struct Rect {
     float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
+  /// True when the two share some area; rectangles that only touch at an edge do not.
   bool Overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
@@ -38,6 +44,7 @@ struct Rect {
 struct Ray {
   glm::vec3 origin{0};
   glm::vec3 direction{0, 0, 1};
+  /// The point `distance` along the direction from the origin (world units when normalised).
   glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
@@ -46,6 +53,7 @@ struct Plane {
   glm::vec3 normal{0, 1, 0};
   float distance = 0;
 
+  /// The ground plane y = 0; or the plane with a normal (normalised by the caller) and offset.
   Plane() = default;
   Plane(glm::vec3 n, float d) : normal(n), distance(d) {}
   /// The plane with the given (normalised) normal through the point.
@@ -56,7 +64,9 @@ struct Plane {
     const glm::vec3 unit = length > 1e-5f ? n / length : glm::vec3(0.0f);
     return Plane(unit, point);
   }
+  /// Signed distance from the plane, positive on the normal's side (true scale only for a unit normal).
   float GetDistanceToPoint(glm::vec3 p) const { return glm::dot(normal, p) + distance; }
+  /// True when the point lies strictly on the positive side.
   bool GetSide(glm::vec3 p) const { return GetDistanceToPoint(p) > 0; }
   /// Intersects the ray with the plane. False when the ray is parallel or the hit is behind its
   /// origin; enter is the distance along the ray either way (0 when parallel).
@@ -75,7 +85,9 @@ struct Plane {
 struct Bounds {
   glm::vec3 center{0};
   glm::vec3 extents{0};
+  /// The box spanning two opposite corners.
   static Bounds FromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+  /// The lowest and highest corners.
   glm::vec3 Min() const { return center - extents; }
   glm::vec3 Max() const { return center + extents; }
 };
@@ -112,20 +124,25 @@ struct Frustum {
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  /// A pure move by t pixels.
   static Affine2D Translation(glm::vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+  /// Scaling about the pivot, which stays where it is.
   static Affine2D Scaling(glm::vec2 s, glm::vec2 pivot = {0, 0}) {
     return {s.x, 0, 0, s.y, pivot.x - s.x * pivot.x, pivot.y - s.y * pivot.y};
   }
   /// Rotation by degrees about the pivot; positive turns clockwise on screen (y is down).
   static Affine2D Rotation(float degrees, glm::vec2 pivot = {0, 0});
+  /// Where the point lands under this transform.
   glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// This transform applied after `inner`.
   Affine2D operator*(const Affine2D& inner) const {
     return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
             b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
+  /// Exact comparisons (no tolerance): used to skip work for the plain cases.
   bool IsIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
   bool IsTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+  /// Exact, member by member.
   friend bool operator==(const Affine2D&, const Affine2D&) = default;
 };
 

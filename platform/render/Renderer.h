@@ -91,6 +91,8 @@ class Renderer {
   /// A rectangle with round corners; the radius is capped at half the shorter side.
   void FillRoundedRect(const Rect& rect, float radius, Color color);
   void DrawRoundedRect(const Rect& rect, float radius, float thickness, Color color);
+  /// Circles and ellipses about a centre, radii in pixels (the ring drawn inside the edge, as for
+  /// rectangles); a zero radius draws nothing.
   void FillCircle(glm::vec2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
   void DrawCircle(glm::vec2 center, float radius, float thickness, Color color) {
     DrawEllipse(center, {radius, radius}, thickness, color);

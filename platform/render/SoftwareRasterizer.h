@@ -23,6 +23,7 @@ class SoftwareRasterizer {
   /// Draws into pixels (0xAARRGGBB words, rows pitchBytes apart), which the caller owns.
   SoftwareRasterizer(uint32_t* pixels, int width, int height, int pitchBytes);
 
+  /// Sets every pixel to the colour, whatever the clip.
   void Clear(Color32 color);
   /// Limits drawing to the rectangle's pixels (rounded outward); null for the whole target.
   void SetClip(const Rect* clip);

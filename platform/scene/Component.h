@@ -24,6 +24,7 @@ class SceneManager;
 /// Construct with no object at hand: gameObject() is usable from Awake on.
 class Component : public LifetimeOwner {
  public:
+  /// Made through AddComponent (or a template); gameObject() works from Awake on.
   Component() = default;
   virtual ~Component() = default;
   Component(const Component&) = delete;

@@ -88,6 +88,8 @@ class GameObject : public LifetimeOwner {
     return nullptr;
   }
   template <typename T>
+  /// Every component of type T (or derived) on this object, in the order added, skipping
+  /// those being destroyed.
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     CollectOwn(found);
@@ -104,6 +106,7 @@ class GameObject : public LifetimeOwner {
     return nullptr;
   }
   template <typename T>
+  /// Every match on this object and below, depth first (active ones unless includeInactive).
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     CollectInChildren(found, includeInactive);

@@ -22,6 +22,7 @@ class DestroyedObjectError : public std::logic_error {
 template <typename T>
 class Handle {
  public:
+  /// An invalid handle: Get() gives null.
   Handle() = default;
   /// An invalid handle, as is a default one.
   Handle(std::nullptr_t) {}

@@ -32,11 +32,13 @@ class Transform {
     Changed();
   }
   const glm::quat& LocalRotation() const { return localRotation_; }
+  /// Normalised when set; the Euler forms below convert to and from it.
   void SetLocalRotation(const glm::quat& rotation);
   /// Local rotation as Euler degrees, each in [0, 360).
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
   const glm::vec3& LocalScale() const { return localScale_; }
+  /// Per axis; zero or negative scales are kept as given.
   void SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
     Changed();
@@ -47,9 +49,12 @@ class Transform {
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& position);
   glm::quat Rotation() const;
+  /// The world rotation; setting it normalises and works out the local rotation.
   void SetRotation(const glm::quat& rotation);
+  /// The world rotation as Euler degrees, in the order above.
   glm::vec3 EulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
+  /// Both world values at once, position first.
   void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
   /// World scale as the product of the scales up the chain (exact without skew).
   glm::vec3 LossyScale() const;

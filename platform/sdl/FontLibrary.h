@@ -23,6 +23,8 @@ class FontLibrary final : public IFontMetrics {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  /// Adds a face or points an existing name at another file (dropping its loaded sizes); the
+  /// file is read on first use. Find gives -1 for an unknown name.
   FontId Register(std::string_view name, const std::string& path) override;
   FontId Find(std::string_view name) const override;
   /// As IFontMetrics; a font whose file cannot be read measures approximately (logged once).

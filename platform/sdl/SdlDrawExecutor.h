@@ -18,6 +18,8 @@ class FontLibrary;
 
 class SdlDrawExecutor {
  public:
+  /// Draws with `renderer` and measures with `fonts`, both of which must outlive it; the
+  /// textures it made are freed with it.
   SdlDrawExecutor(SDL_Renderer* renderer, FontLibrary& fonts);
   ~SdlDrawExecutor();
   SdlDrawExecutor(const SdlDrawExecutor&) = delete;

@@ -12,12 +12,14 @@ namespace mg {
 
 class SdlEventPump final : public IEventPump {
  public:
+  /// Feeds `input`, which must outlive the pump. Main thread, where SDL was started.
   explicit SdlEventPump(Input& input) : feeder_(input) {}
 
   /// Sets the drawn frame's size in pixels and the window's in points.
   void SetWindowSize(glm::ivec2 pixels, glm::ivec2 points);
   void Pump(double now) override;
   bool QuitRequested() const override { return quit_; }
+  /// Each reports a change once (true and the new value), then false until the next change.
   bool TakeResized(glm::ivec2& pixels) override;
   bool TakePauseChange(bool& paused) override;
 

@@ -25,6 +25,7 @@ class SdlHostBackend final : public IHostBackend {
   std::unique_ptr<Renderer> OpenRenderer(const HostOptions& options) override;
   std::unique_ptr<IEventPump> OpenEventPump(const HostOptions& options, Input& input) override;
   std::unique_ptr<IAudio> OpenAudio(std::shared_ptr<SoundBank> bank, bool silent) override;
+  /// Draws a frame of `size` offscreen and writes it as PNG; false (logged) when it cannot.
   bool WriteScreenshot(glm::ivec2 size, const std::function<void(Renderer&)>& draw,
                        const std::string& path) override;
 

@@ -9,6 +9,7 @@ namespace mg {
 
 class SdlImageLoader final : public IImageLoader {
  public:
+  /// Loads the whole file to learn its size in pixels; false (logged) when it cannot be read.
   bool ReadImageSize(const std::string& path, glm::ivec2& size) override;
 };
 

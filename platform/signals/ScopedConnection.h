@@ -19,6 +19,7 @@ class Signal;
 /// an empty (default, moved-from or refused) connection holds nothing.
 class ScopedConnection {
  public:
+  /// An empty connection; moving one leaves the source empty, so exactly one object ends it.
   ScopedConnection() = default;
   ScopedConnection(ScopedConnection&&) noexcept = default;
   /// Ends the subscription held so far and takes over the other one.

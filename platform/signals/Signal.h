@@ -71,6 +71,7 @@ class Signal {
  public:
   using Payload = std::tuple<Args...>;
 
+  /// No listeners yet; not copyable, since listeners are tied to this one signal.
   Signal() = default;
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;

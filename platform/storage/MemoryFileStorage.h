@@ -22,16 +22,22 @@ enum class CrashKind { ProcessKill, PowerLoss };
 
 class MemoryFileStorage final : public IFileStorage {
  public:
+  /// Empty, with no fault armed.
   MemoryFileStorage() = default;
 
+  /// IFileStorage.h, with the disk's behaviour: file bytes are durable at once, names only
+  /// after FsyncFolder (see Restart). Armed faults and crashes apply to each call; any thread.
   bool Exists(std::string_view path) const override;
   Bytes Read(std::string_view path) const override;
   void Write(std::string_view path, std::span<const std::uint8_t> bytes) override;
+  /// Name changes, visible at once and durable once their folder is flushed.
   void Move(std::string_view from, std::string_view to) override;
   void Copy(std::string_view from, std::string_view to) override;
   void HardLink(std::string_view from, std::string_view to) override;
+  /// False when there was no such name; a folder with files in it throws, as on the disk.
   bool Delete(std::string_view path) override;
   void FsyncFolder(std::string_view folder = {}) override;
+  /// The names in a folder, sorted, as the disk lists them.
   std::vector<std::string> List(std::string_view folder = {}) const override;
 
   // Faults.

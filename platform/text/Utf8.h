@@ -36,6 +36,7 @@ Word Utf8Unwanted(Word word, bool refuseNul) {
 }
 
 template <typename Word>
+// Reads sizeof(Word) bytes from any alignment (the caller makes sure they are there).
 Word Utf8Load(const char* text) {
   Word word;
   std::memcpy(&word, text, sizeof word);

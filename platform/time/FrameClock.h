@@ -12,12 +12,15 @@ namespace mg {
 
 class FrameClock : public IClock {
  public:
+  /// IClock.h: safe to read from any thread (relaxed atomics; the values of one frame may mix
+  /// with the next while the main thread begins it).
   double Time() const override { return time_.load(std::memory_order_relaxed); }
   double UnscaledTime() const override { return unscaledTime_.load(std::memory_order_relaxed); }
   double DeltaTime() const override { return delta_.load(std::memory_order_relaxed); }
   double UnscaledDeltaTime() const override { return unscaledDelta_.load(std::memory_order_relaxed); }
   std::int64_t FrameCount() const override { return frames_.load(std::memory_order_relaxed); }
   double TimeScale() const override { return scale_.load(std::memory_order_relaxed); }
+  /// Takes effect from the next frame's delta; below 0 is stored as 0.
   void SetTimeScale(double scale) override;
 
  protected:

@@ -15,6 +15,8 @@ class JumpTweener : public TweenCore {
  public:
   using Getter = std::function<glm::vec3()>;
   using Setter = std::function<void(const glm::vec3&)>;
+  /// Made by TweenEngine: the getter is read once as the tween starts, the setter called each
+  /// update on the main thread; jumps below 1 count as 1.
   JumpTweener(Getter getter, Setter setter, const glm::vec3& end, float power, int jumps);
 
  protected:

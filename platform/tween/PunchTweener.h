@@ -16,6 +16,8 @@ class PunchTweener : public TweenCore {
  public:
   using Getter = std::function<glm::vec3()>;
   using Setter = std::function<void(const glm::vec3&)>;
+  /// Made by TweenEngine: the getter is read once as the tween starts, the setter called each
+  /// update on the main thread.
   PunchTweener(Getter getter, Setter setter, const glm::vec3& punch, int vibrato, float elasticity);
 
  protected:

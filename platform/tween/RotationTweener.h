@@ -16,8 +16,11 @@ class RotationTweener : public TweenCore {
  public:
   using Getter = std::function<glm::quat()>;
   using Setter = std::function<void(const glm::quat&)>;
+  /// Made by TweenEngine, to Euler degrees (the mode says which way round) or to a quaternion
+  /// (the shortest way). The getter is read once as the tween starts.
   RotationTweener(Getter getter, Setter setter, const glm::vec3& endEuler, RotateMode mode);
   RotationTweener(Getter getter, Setter setter, const glm::quat& endRotation);
+  /// Rotations have a "from" form (TweenCore.h).
   bool ApplyFrom(bool isRelative) override;
 
  protected:

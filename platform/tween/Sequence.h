@@ -15,6 +15,7 @@ namespace detail {
 
 class SequenceCore : public TweenCore {
  public:
+  /// A sequence's own ease is linear unless set, so its children's eases show as they are.
   SequenceCore() { ease = Ease::Linear; }
 
   /// Places a tween at a time; false (with a warning) when it cannot go in.
@@ -26,6 +27,7 @@ class SequenceCore : public TweenCore {
   /// Where the last item or interval was placed (Join puts the next one there).
   double lastStart = 0;
 
+  /// True when any child has the target; ResetTimeline also resets the children's.
   bool HasTarget(const void* key) const override;
   void ResetTimeline() override;
 
@@ -59,6 +61,7 @@ class SequenceCore : public TweenCore {
 
 class Sequence : public Tween {
  public:
+  /// A handle to no sequence: inactive, and every control does nothing (as Tween()).
   Sequence() = default;
   /// Made by TweenEngine::CreateSequence.
   explicit Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move(core)) {}

@@ -18,6 +18,7 @@ class ShakeTweener : public TweenCore {
  public:
   using Getter = std::function<glm::vec3()>;
   using Setter = std::function<void(const glm::vec3&)>;
+  /// Made by TweenEngine; the jolts are drawn from `random`, shared with the engine.
   ShakeTweener(Getter getter, Setter setter, const glm::vec3& strength, int vibrato, float randomness, bool fadeOut,
                std::shared_ptr<IRandomSource> random);
 

@@ -15,6 +15,8 @@ class TimedCall final : public TweenCore {
   /// outlive the call or see it killed first. Call Reschedule() once its settings are made.
   explicit TimedCall(Timers& timers);
 
+  /// Rewinding drops the time counted so far; Reschedule re-arms the timer after a change, or
+  /// hands the call over to its sequence's timeline for good once nested.
   void Rewind() override;
   void Reschedule() override;
 

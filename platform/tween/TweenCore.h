@@ -20,6 +20,7 @@ namespace detail {
 
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
  public:
+  /// Held by shared_ptr (Tween handles, sequences, the engine); not copyable.
   TweenCore() = default;
   virtual ~TweenCore() = default;
   TweenCore(const TweenCore&) = delete;

@@ -23,6 +23,7 @@ struct TweenScalar<T> {
 };
 
 template <typename T>
+/// How far a change goes, for speed-based durations: |change|, or the length of a vector.
 double TweenDistance(const T& change) {
   if constexpr (std::is_arithmetic_v<T>) {
     return std::abs(static_cast<double>(change));
@@ -38,9 +39,11 @@ class ValueTweener : public TweenCore {
   using Getter = std::function<T()>;
   using Setter = std::function<void(const T&)>;
 
+  /// The getter is read once as the tween starts, the setter called each update.
   ValueTweener(Getter getter, Setter setter, const T& endValue)
       : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(endValue) {}
 
+  /// Values have a "from" form (TweenCore.h); with dead owners it leaves everything as it is.
   bool ApplyFrom(bool isRelative) override {
     if (!OwnersAlive()) return true;
     const T current = getter_();

@@ -9,6 +9,8 @@ namespace mg {
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
+  /// Main thread, once per drag: the pointer has moved the drag threshold from where it went down.
+  /// OnDrag follows for that same move.
   virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 

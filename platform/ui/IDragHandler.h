@@ -9,6 +9,8 @@ namespace mg {
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
+  /// Main thread, for every move once the drag has begun (eventData.delta: the step, screen pixels).
+  /// Having this handler is what makes an element take a pointer's drag.
   virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 

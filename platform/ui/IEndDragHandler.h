@@ -9,6 +9,7 @@ namespace mg {
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
+  /// Main thread, when the dragging pointer goes up or is cancelled.
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 

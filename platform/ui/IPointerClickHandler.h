@@ -9,6 +9,8 @@ namespace mg {
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
+  /// Main thread: the pointer went up over the element it went down on, with no drag between;
+  /// never on a cancelled pointer.
   virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 

@@ -9,6 +9,7 @@ namespace mg {
 class IPointerDownHandler {
  public:
   virtual ~IPointerDownHandler() = default;
+  /// Main thread: a pointer went down over this element (or a child without its own handler).
   virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 

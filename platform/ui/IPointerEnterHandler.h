@@ -9,6 +9,7 @@ namespace mg {
 class IPointerEnterHandler {
  public:
   virtual ~IPointerEnterHandler() = default;
+  /// Main thread: a pointer came over this element or one of its children.
   virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
 

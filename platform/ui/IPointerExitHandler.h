@@ -9,6 +9,7 @@ namespace mg {
 class IPointerExitHandler {
  public:
   virtual ~IPointerExitHandler() = default;
+  /// Main thread: a pointer is no longer over this element nor any of its children.
   virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 

@@ -9,6 +9,8 @@ namespace mg {
 class IPointerUpHandler {
  public:
   virtual ~IPointerUpHandler() = default;
+  /// Main thread: the pointer that pressed this element went up or was cancelled, wherever it
+  /// was; also when another element takes the pointer's drag.
   virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 

@@ -81,6 +81,7 @@ class Animator : public Component {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(Field("parameters", &Animator::parameters), Field("states", &Animator::states),
                   Field("unscaledTime", &Animator::unscaledTime), Field("includeChildren", &Animator::includeChildren));

@@ -13,10 +13,12 @@ namespace mg {
 enum class AnimatorParameterType : uint8_t { Bool, Trigger };
 enum class AnimatorLoop : uint8_t { None, Restart, PingPong };
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(AnimatorParameterType) {
   using enum AnimatorParameterType;
   return EnumNames<AnimatorParameterType>({{Bool, "Bool"}, {Trigger, "Trigger"}});
 }
+/// Likewise for the loop modes.
 constexpr auto DescribeEnum(AnimatorLoop) {
   using enum AnimatorLoop;
   return EnumNames<AnimatorLoop>({{None, "None"}, {Restart, "Restart"}, {PingPong, "PingPong"}});
@@ -30,6 +32,7 @@ struct AnimatorParameter {
   bool value = false;
 
   friend bool operator==(const AnimatorParameter&, const AnimatorParameter&) = default;
+  /// The template fields of one entry, in the order they are written.
   static auto Describe() {
     return Fields(Field("name", &AnimatorParameter::name), Field("type", &AnimatorParameter::type),
                   Field("value", &AnimatorParameter::value));
@@ -56,6 +59,7 @@ struct AnimatorState {
   std::string ease = "InOutSine";
 
   friend bool operator==(const AnimatorState&, const AnimatorState&) = default;
+  /// The template fields of one state, in the order they are written.
   static auto Describe() {
     using S = AnimatorState;
     return Fields(Field("name", &S::name), Field("when", &S::when), Field("equals", &S::equals),

@@ -35,6 +35,7 @@ class SceneManager;
 
 enum class CameraClearFlags : uint8_t { SolidColor, Nothing };
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(CameraClearFlags) {
   using enum CameraClearFlags;
   return EnumNames<CameraClearFlags>({{SolidColor, "SolidColor"}, {Nothing, "Nothing"}});
@@ -63,6 +64,7 @@ class CameraComponent : public Component {
   // Conversions as Camera gives them (see Camera.h for the conventions), at the camera as it stands.
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) { return GetCamera().WorldToScreenPoint(world); }
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) { return GetCamera().WorldToViewportPoint(world); }
+  /// Screen or viewport point back to the world (z: the depth from the camera, world units).
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) { return GetCamera().ScreenToWorldPoint(screen); }
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) { return GetCamera().ViewportToWorldPoint(viewport); }
   /// The ray from the near plane through a screen pixel (top-left origin, y down).
@@ -85,6 +87,7 @@ class CameraComponent : public Component {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(Field("main", &CameraComponent::main), Field("depth", &CameraComponent::depth),
                   Field("orthographic", &CameraComponent::orthographic),

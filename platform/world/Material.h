@@ -44,6 +44,8 @@ inline constexpr int kTransparentQueue = 3000;
 
 class Material final : public IColorTarget {
  public:
+  /// An unnamed material, or one with the name its warnings and copies show. Not copyable:
+  /// renderers share one by pointer; Clone makes an instance.
   Material() = default;
   explicit Material(std::string name);
   Material(const Material&) = delete;
@@ -87,6 +89,7 @@ class Material final : public IColorTarget {
   /// A texture property's offset and scale (texture uv = surface uv * scale + offset).
   bool SetTextureOffset(std::string_view name, glm::vec2 offset);
   glm::vec2 GetTextureOffset(std::string_view name) const;
+  /// False (and a warning) for any texture name but "_BaseMap", as for the offset.
   bool SetTextureScale(std::string_view name, glm::vec2 scale);
   glm::vec2 GetTextureScale(std::string_view name) const;
   /// Sets a vector property ("_BaseMap_ST": scale x, scale y, offset x, offset y).
@@ -102,6 +105,7 @@ class Material final : public IColorTarget {
   void SetColor(const glm::vec4& color) override { SetBaseColor(Color(color.r, color.g, color.b, color.a)); }
   LifetimeWatch TweenOwner() const override { return lifetime_.Watch(); }
 
+  /// The material asset's fields, in the order they are written.
   static auto Describe() {
     return Fields(Property("name", &Material::Name, &Material::SetName),
                   Property("_BaseColor", &Material::BaseColor, &Material::SetBaseColor),

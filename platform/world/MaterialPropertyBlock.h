@@ -38,6 +38,8 @@ class MaterialPropertyBlock {
   bool SetColor(std::string_view name, Color color);
   bool SetTexture(std::string_view name, std::string texture);
   bool SetTextureOffset(std::string_view name, glm::vec2 offset);
+  /// The base map's scale, and "_BaseMap_ST" as scale x, y and offset x, y; another name
+  /// warns and returns false.
   bool SetTextureScale(std::string_view name, glm::vec2 scale);
   bool SetVector(std::string_view name, glm::vec4 value);
 

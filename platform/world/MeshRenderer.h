@@ -36,12 +36,14 @@ class Material;
 
 class MeshRenderer : public WorldDrawable, public IAlphaTarget {
  public:
+  /// A cube (24 segments, hole 0.35 for the round shapes) with no material until one is set.
   MeshRenderer();
   ~MeshRenderer() override;
 
   /// The shape drawn, and the round shapes' segment count and the ring's hole (see PrimitiveMesh.h).
   MeshKind Mesh() const { return mesh_; }
   void SetMesh(MeshKind mesh);
+  /// Clamped to [3, 64]; the ring's hole to [0, 0.49] of its size. Changes show at the next frame.
   int Segments() const { return segments_; }
   void SetSegments(int segments);
   float InnerRadius() const { return innerRadius_; }
@@ -86,6 +88,7 @@ class MeshRenderer : public WorldDrawable, public IAlphaTarget {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(WorldDrawable::Describe(), Property("mesh", &MeshRenderer::Mesh, &MeshRenderer::SetMesh),
                   Property("segments", &MeshRenderer::Segments, &MeshRenderer::SetSegments),

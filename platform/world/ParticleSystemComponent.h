@@ -33,10 +33,12 @@ namespace mg {
 enum class ParticleSpace : uint8_t { Billboard, Local };
 enum class ParticleStopAction : uint8_t { None, Disable, Destroy };
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(ParticleSpace) {
   using enum ParticleSpace;
   return EnumNames<ParticleSpace>({{Billboard, "Billboard"}, {Local, "Local"}});
 }
+/// Likewise for the stop actions.
 constexpr auto DescribeEnum(ParticleStopAction) {
   using enum ParticleStopAction;
   return EnumNames<ParticleStopAction>({{None, "None"}, {Disable, "Disable"}, {Destroy, "Destroy"}});
@@ -65,6 +67,7 @@ struct ParticleEmission {
   /// The same settings in the particle system's terms.
   ParticleEmitterSettings ToSettings() const;
 
+  /// The emission's template fields, in the order they are written.
   static auto Describe() {
     using E = ParticleEmission;
     return Fields(Field("duration", &E::duration), Field("looping", &E::looping), Field("rate", &E::rate),
@@ -113,6 +116,7 @@ class ParticleSystemComponent : public WorldDrawable, public ParticleEmission {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields: the drawable's, the emission's, then the component's own.
   static auto Describe() {
     using P = ParticleSystemComponent;
     return Fields(WorldDrawable::Describe(), ParticleEmission::Describe(), Field("playOnAwake", &P::playOnAwake),

@@ -26,6 +26,7 @@ namespace mg {
 
 enum class MeshKind : uint8_t { Cube, Quad, Plane, Disc, Ring, Cylinder, Cone, Sphere, Gem };
 
+/// The names templates use for the shapes.
 constexpr auto DescribeEnum(MeshKind) {
   using enum MeshKind;
   return EnumNames<MeshKind>({{Cube, "Cube"},

@@ -10,21 +10,25 @@
 
 namespace mg {
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(BlendMode) {
   using enum BlendMode;
   return EnumNames<BlendMode>({{Alpha, "Alpha"}, {Additive, "Additive"}, {None, "None"}});
 }
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(ParticleShape) {
   using enum ParticleShape;
   return EnumNames<ParticleShape>({{Circle, "Circle"}, {Square, "Square"}});
 }
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(TextAlign) {
   using enum TextAlign;
   return EnumNames<TextAlign>({{Left, "Left"}, {Center, "Center"}, {Right, "Right"}});
 }
 
+/// The names templates use for these values.
 constexpr auto DescribeEnum(TextVerticalAlign) {
   using enum TextVerticalAlign;
   return EnumNames<TextVerticalAlign>({{Top, "Top"}, {Middle, "Middle"}, {Bottom, "Bottom"}});

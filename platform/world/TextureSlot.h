@@ -22,6 +22,7 @@ struct TextureSlot {
   glm::vec2 scale{1, 1};
 
   friend bool operator==(const TextureSlot&, const TextureSlot&) = default;
+  /// The slot's fields, in the order they are written.
   static auto Describe() {
     return Fields(Field("texture", &TextureSlot::texture), Field("offset", &TextureSlot::offset),
                   Field("scale", &TextureSlot::scale));

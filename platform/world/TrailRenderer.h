@@ -61,6 +61,7 @@ class TrailRenderer : public WorldDrawable {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(WorldDrawable::Describe(), Field("time", &TrailRenderer::time),
                   Field("startWidth", &TrailRenderer::startWidth), Field("endWidth", &TrailRenderer::endWidth),

@@ -43,6 +43,7 @@ class WorldDrawable : public Component {
   /// Records its drawing at the renderer's current layer.
   virtual void Submit(Renderer& renderer, const WorldView& view) = 0;
 
+  /// The fields every drawable shares, which the drawables' Describe() start with.
   static auto Describe() {
     return Fields(Property("sortingOrder", &WorldDrawable::SortingOrder, &WorldDrawable::SetSortingOrder));
   }

@@ -27,6 +27,7 @@ class WorldLight : public Component {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(Field("color", &WorldLight::color), Field("ambient", &WorldLight::ambient),
                   Field("intensity", &WorldLight::intensity));

@@ -72,6 +72,8 @@ class WorldSystem {
   // Membership (called by the components as they go live and stop).
   void Add(WorldDrawable& drawable);
   void Remove(WorldDrawable& drawable);
+  /// Cameras and lights keep the order they were added in; adding twice or removing one that is
+  /// not there does nothing.
   void Add(CameraComponent& camera);
   void Remove(CameraComponent& camera);
   void Add(WorldLight& light);

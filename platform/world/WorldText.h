@@ -30,10 +30,12 @@ namespace mg {
 enum class TextFacing : uint8_t { Transform, Camera };
 enum class WorldFont : uint8_t { Regular, Bold };
 
+/// The names the template fields use for the enums.
 constexpr auto DescribeEnum(TextFacing) {
   using enum TextFacing;
   return EnumNames<TextFacing>({{Transform, "Transform"}, {Camera, "Camera"}});
 }
+/// The names templates use for the faces.
 constexpr auto DescribeEnum(WorldFont) {
   using enum WorldFont;
   return EnumNames<WorldFont>({{Regular, "Regular"}, {Bold, "Bold"}});
@@ -41,25 +43,35 @@ constexpr auto DescribeEnum(WorldFont) {
 
 class WorldText : public WorldDrawable, public IColorTarget {
  public:
-  /// What the label shows and how (see the template fields above).
+  /// What the label shows and how (see the template fields above); each takes effect the next
+  /// frame the label is drawn. The text is UTF-8; empty draws nothing.
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  /// The glyphs' colour; an alpha of 0 draws nothing. Colour tweens act on it.
   Color TextColor() const { return color_; }
   void SetTextColor(Color color);
+  /// Height of the font in world units; a negative size is stored as 0 (draws nothing).
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size);
+  /// Which of the two faces the label is set in.
   WorldFont Font() const { return font_; }
   void SetFont(WorldFont font);
+  /// Where the anchor sits horizontally in the text's box (Center: the anchor is the middle).
   TextAlign Align() const { return align_; }
   void SetAlign(TextAlign align);
+  /// Where the anchor sits vertically in the text's box.
   TextVerticalAlign VerticalAlign() const { return verticalAlign_; }
   void SetVerticalAlign(TextVerticalAlign align);
+  /// Transform: lies in the object's xy plane; Camera: always turned to the camera.
   TextFacing Facing() const { return facing_; }
   void SetFacing(TextFacing facing);
+  /// When false a label in its plane is hidden from behind; when true it reads from both sides.
   bool TwoSided() const { return twoSided_; }
   void SetTwoSided(bool twoSided);
+  /// The colour of the outline round each glyph; clear (the default) draws none.
   Color OutlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color);
+  /// Outline thickness as a share of the font size; a negative width is stored as 0.
   float OutlineWidth() const { return outlineWidth_; }
   void SetOutlineWidth(float width);
 
@@ -83,6 +95,7 @@ class WorldText : public WorldDrawable, public IColorTarget {
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
+  /// The template fields, in the order they are written.
   static auto Describe() {
     return Fields(WorldDrawable::Describe(), Property("text", &WorldText::Text, &WorldText::SetText),
                   Property("color", &WorldText::TextColor, &WorldText::SetTextColor),

@@ -58,6 +58,7 @@ class WorldView {
   glm::vec3 Forward() const { return forward_; }
   glm::vec3 Right() const { return right_; }
   glm::vec3 Up() const { return up_; }
+  /// The camera's near clip distance, in world units.
   float NearPlane() const { return camera_.nearClipPlane; }
 
   /// Screen pixel x, y and view depth of a world point (as Camera::WorldToScreenPoint).

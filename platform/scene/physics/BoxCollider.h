@@ -17,6 +17,7 @@ class BoxCollider : public Collider {
   /// The box in world space (exact unless a parent chain skews it).
   OrientedBox WorldBox() const;
 
+  /// The Collider queries (Collider.h) for WorldBox.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                glm::vec3& normal) const override;
   glm::vec3 ClosestPoint(const glm::vec3& point) const override;
@@ -27,6 +28,7 @@ class BoxCollider : public Collider {
   static auto Describe() {
     return Fields(Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
   }
+  /// Fields "center" and "size": a wrong shape throws std::invalid_argument; another key warns.
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -36,12 +36,14 @@ struct RaycastHit {
   glm::vec3 normal{0.0f};
   float distance = 0;
 
+  /// The hit collider's object and transform (the collider is never null in a returned hit).
   GameObject& gameObject() const { return collider->gameObject(); }
   Transform& transform() const { return collider->transform(); }
 };
 
 class Physics {
  public:
+  /// Queries the colliders of the manager's loaded scenes; the manager must outlive it.
   explicit Physics(SceneManager& manager) : manager_(&manager) {}
 
   /// The first collider the ray enters within maxDistance on the mask's layers.

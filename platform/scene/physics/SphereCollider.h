@@ -18,6 +18,8 @@ class SphereCollider : public Collider {
   /// The radius in world space.
   float WorldRadius() const;
 
+  /// The Collider queries (Collider.h) for the sphere at WorldCenter with WorldRadius: the
+  /// largest axis of the lossy scale scales it, so a squashed sphere stays round.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance,
                glm::vec3& normal) const override;
   glm::vec3 ClosestPoint(const glm::vec3& point) const override;
@@ -28,6 +30,8 @@ class SphereCollider : public Collider {
   static auto Describe() {
     return Fields(Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
   }
+  /// Fields "center" and "radius": a wrong shape or a negative radius throws
+  /// std::invalid_argument; another key warns.
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

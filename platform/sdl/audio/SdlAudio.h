@@ -23,26 +23,33 @@ class SdlAudio final : public IAudio {
   /// unless the options accept it).
   static std::unique_ptr<SdlAudio> Open(std::shared_ptr<SoundBank> bank, const AudioOptions& options,
                                         std::string& error);
+  /// Halts every channel, frees the converted sounds and closes the device.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  /// The music loops on channel 0 (IAudio.h); a path that cannot be read is logged and stops it.
   void PlayMusic(std::string_view path) override;
   void StopMusic() override;
   bool IsMusicPlaying() const override { return !musicPath_.empty(); }
   std::string MusicPath() const override { return musicPath_; }
+  /// Volume and mute reach the device at once; muting keeps the volume.
   void SetMusicVolume(float volume) override;
   float MusicVolume() const override { return musicVolume_; }
   void SetMusicMuted(bool muted) override;
   bool IsMusicMuted() const override { return musicMuted_; }
 
+  /// One-shot sources (IAudio.h) on the other channels; 0 when the sound cannot be read. A source
+  /// with a delay waits in a list until Update starts it.
   SoundHandle Play(std::string_view path, const PlayOptions& options = {}) override;
   bool IsPlaying(SoundHandle handle) const override;
   void Stop(SoundHandle handle) override;
   void SetVolume(SoundHandle handle, float volume) override;
+  /// Every one-shot source, waiting ones included; the music goes on.
   void StopAll() override;
   int PlayingCount() const override;
 
+  /// Starts the sources whose delay has run out (negative time counts as none).
   void Update(double unscaledSeconds) override;
   bool HasDevice() const override { return true; }
 

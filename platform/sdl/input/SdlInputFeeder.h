@@ -15,6 +15,7 @@ namespace mg {
 
 class SdlInputFeeder {
  public:
+  /// Feeds `input`, which must outlive the feeder.
   explicit SdlInputFeeder(Input& input) : input_(input) {}
 
   /// Sets the drawn frame's size in pixels and the window's size in points (equal without high-DPI).

@@ -37,6 +37,7 @@ class Binding : public BindingBase {
   /// Sets what to bind (for bindings made in code; layouts use the fields).
   void Configure(std::string property, Target target, GameObject* object = nullptr, std::string format = {},
                  bool invert = false);
+  /// The view model property bound and the element part it drives.
   const std::string& Property() const { return property_; }
   Target GetTarget() const { return target_; }
   /// Writes the current property value to the element.
@@ -47,6 +48,8 @@ class Binding : public BindingBase {
                       mg::Property("object", &Binding::ObjectHandle, &Binding::SetObjectHandle),
                       mg::Field("format", &Binding::format_).OmitAtDefault(), mg::Field("invert", &Binding::invert_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -17,6 +17,7 @@ class Button;
 
 class ButtonBinding : public BindingBase {
  public:
+  /// The name of the view model command a click runs.
   const std::string& Command() const { return command_; }
   /// Sets the command and the button (nullptr: the one on this object), for code.
   void Configure(std::string command, Button* button = nullptr);
@@ -24,6 +25,8 @@ class ButtonBinding : public BindingBase {
   static auto Describe() {
     return mg::Fields(mg::Field("command", &ButtonBinding::command_), mg::Field("object", &ButtonBinding::button_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

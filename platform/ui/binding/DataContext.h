@@ -15,6 +15,8 @@ class ViewModel;
 
 class DataContext : public Component {
  public:
+  /// The view model shared with the bindings below (null: they are unbound). Setting one rebinds
+  /// every binding below at once, inactive ones included.
   const std::shared_ptr<ViewModel>& GetViewModel() const { return viewModel_; }
   void SetViewModel(std::shared_ptr<ViewModel> viewModel);
 
@@ -22,6 +24,8 @@ class DataContext : public Component {
   static std::shared_ptr<ViewModel> Find(const GameObject& from);
 
   static auto Describe() { return mg::Fields(); }
+  /// The layout's fields (a value of the wrong shape throws, naming each such field; an unknown one
+  /// warns).
   void ReadFields(const nlohmann::json& fields) override;
 
  private:

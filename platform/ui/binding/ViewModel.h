@@ -30,6 +30,7 @@ class ViewModel : public LifetimeOwner {
  public:
   using Getter = std::function<PropertyValue()>;
 
+  /// Not copyable: bindings and listeners hold on to the one instance.
   ViewModel() = default;
   virtual ~ViewModel() = default;
   ViewModel(const ViewModel&) = delete;

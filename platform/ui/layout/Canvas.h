@@ -40,8 +40,12 @@ class Canvas : public Component {
   Rect SafeArea() const { return safeArea_; }
   void SetSafeArea(const Rect& area) { safeArea_ = area; }
 
+  /// ScaleWithScreenSize scales the canvas from the reference resolution (in screen pixels) to
+  /// the screen by MatchWidthOrHeight; ConstantPixelSize uses a fixed factor. ScaleFactor reads
+  /// them each time it is asked.
   CanvasScaleMode ScaleMode() const { return scaleMode_; }
   void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+  /// The screen size the layouts are designed for, in pixels (1080 x 1920 unless set).
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
   /// 0 matches the width, 1 the height.
@@ -54,6 +58,7 @@ class Canvas : public Component {
   float ScaleFactor() const;
   /// The canvas size in canvas units.
   glm::vec2 CanvasSize() const { return screenSize_ / ScaleFactor(); }
+  /// Screen pixels to canvas units and back (no offset: both have their origin at the top-left).
   glm::vec2 ScreenToCanvasPoint(glm::vec2 screen) const { return screen / ScaleFactor(); }
   glm::vec2 CanvasToScreenPoint(glm::vec2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
 
@@ -74,6 +79,8 @@ class Canvas : public Component {
                       mg::Field("sortingOrder", &Canvas::sortingOrder_),
                       mg::Field("overrideSorting", &Canvas::overrideSorting_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -19,11 +19,14 @@ class ContentSizeFitter : public Component, public IUiSizeController {
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 
+  /// Sets the object's size to the preferred size of its layout group on the axes set to fit.
   void FitSize() override;
   static auto Describe() {
     return mg::Fields(mg::Field("horizontalFit", &ContentSizeFitter::horizontalFit),
                       mg::Field("verticalFit", &ContentSizeFitter::verticalFit));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -32,6 +32,8 @@ class GridLayoutGroup : public LayoutGroup {
 
   /// Columns and rows for a number of children at the group's current size.
   glm::ivec2 GridSize(int count) const;
+  /// The whole block of cells plus padding (just the padding with no children); ApplyLayout
+  /// places and sizes each active child in its cell.
   glm::vec2 PreferredSize() const override;
   void ApplyLayout() override;
   static auto Describe() {
@@ -40,6 +42,8 @@ class GridLayoutGroup : public LayoutGroup {
                       mg::Field("constraint", &GridLayoutGroup::constraint),
                       mg::Field("constraintCount", &GridLayoutGroup::constraintCount));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

@@ -18,7 +18,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandWidth = false;
   bool childForceExpandHeight = false;
 
+  /// The children's preferred sizes plus spacing and padding along the run, the largest across.
   glm::vec2 PreferredSize() const override;
+  /// Places (and, with child control, sizes) the active children, in sibling order.
   void ApplyLayout() override;
   static auto Describe() {
     using Self = HorizontalOrVerticalLayoutGroup;
@@ -28,6 +30,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                       mg::Field("forceExpandWidth", &Self::childForceExpandWidth),
                       mg::Field("forceExpandHeight", &Self::childForceExpandHeight));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
@@ -40,11 +44,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  /// Children left to right.
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
+  /// Children top to bottom.
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

@@ -28,6 +28,8 @@ class LayoutElement : public Component {
                       mg::Field("flexibleHeight", &LayoutElement::flexibleHeight),
                       mg::Field("ignoreLayout", &LayoutElement::ignoreLayout));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 };

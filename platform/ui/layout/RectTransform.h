@@ -32,14 +32,20 @@ class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  /// Where the rectangle's corners are tied to the parent's, as fractions of its size (0, 0 the
+  /// top-left, 1, 1 the bottom-right); equal anchors give a fixed-size element. Read at layout.
   glm::vec2 AnchorMin() const { return anchorMin_; }
   void SetAnchorMin(glm::vec2 value) { anchorMin_ = value; }
+  /// The bottom-right anchor (see AnchorMin).
   glm::vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchorMax(glm::vec2 value) { anchorMax_ = value; }
   /// Sets both anchors to one point (a fixed-size element placed relative to it).
   void SetAnchors(glm::vec2 point) { anchorMin_ = anchorMax_ = point; }
+  /// The point of the rectangle (fractions of its size) it is placed, rotated and scaled about.
   glm::vec2 Pivot() const { return pivot_; }
   void SetPivot(glm::vec2 value) { pivot_ = value; }
+  /// Own size minus the distance between the anchors, in canvas units (the size itself when the
+  /// anchors meet).
   glm::vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(glm::vec2 value) { sizeDelta_ = value; }
   /// The pivot's offset from its anchor reference point (the Transform's local x, y).
@@ -50,6 +56,7 @@ class RectTransform : public Component {
   /// corners (margins: a stretched element inset by 10 has offsetMin (10, 10), offsetMax (-10, -10)).
   glm::vec2 OffsetMin() const;
   glm::vec2 OffsetMax() const;
+  /// Setting one corner moves that corner only (size and position change); the other stays.
   void SetOffsetMin(glm::vec2 value);
   void SetOffsetMax(glm::vec2 value);
   /// Sets the size along one axis, keeping the anchors (sizeDelta absorbs the difference).
@@ -94,6 +101,8 @@ class RectTransform : public Component {
   /// The root canvas this element is laid out on (the top of its UI tree), or nullptr.
   Canvas* GetCanvas() const;
 
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   /// The forms layouts give a rectangle in: "anchors" (a preset name, [x, y] or [minX, minY, maxX,
   /// maxY]), a "pivot" that may be a point name, "size" for "sizeDelta", "position", "margins"
   /// [left, top, right, bottom] and the offsets; a copy carries anchors, pivot and size only.

@@ -11,8 +11,12 @@ namespace mg {
 
 class SafeArea : public Component, public IUiLayoutController {
  public:
+  /// Stretches the rectangle over the canvas's safe area (zero size delta); left as it is when it
+  /// has no parent rectangle or canvas.
   void ApplyLayout() override;
   static auto Describe() { return mg::Fields(); }
+  /// The layout's fields (a value of the wrong shape throws, naming each such field; an unknown one
+  /// warns).
   void ReadFields(const nlohmann::json& fields) override;
 };
 

@@ -51,6 +51,7 @@ inline glm::vec2 AlignmentFraction(ChildAlignment alignment) {
 /// Insets from the four edges.
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
+  /// The room the insets take across and down.
   glm::vec2 Size() const { return {left + right, top + bottom}; }
   friend bool operator==(const Padding&, const Padding&) = default;
 };

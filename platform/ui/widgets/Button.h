@@ -13,15 +13,20 @@ namespace mg {
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  /// Buttons shrink a little while pressed.
   Button() { pressScale = 0.95f; }
 
+  /// Raised on the main thread for each click; subscribe with an owner.
   Signal<> onClick;
 
   /// Raises onClick as a click would, when interactable; false when it is not.
   bool Click();
 
+  /// A pointer click is a Click().
   void OnPointerClick(PointerEventData& eventData) override;
   static auto Describe() { return Selectable::Describe(); }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -11,11 +11,15 @@ namespace mg {
 
 class CanvasGroup : public Component {
  public:
+  /// Multiplies the alpha of every graphic drawn below, with the groups above.
   float Alpha() const { return alpha_; }
   /// Clamped to [0, 1]; what fades drive.
   void SetAlpha(float alpha);
+  /// False makes every selectable below not interactable; BlocksRaycasts false lets pointer hits
+  /// pass through the elements below.
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
+  /// See Interactable.
   bool BlocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
   /// Stops the alpha and the flags of the groups above from reaching below this one.
@@ -28,6 +32,8 @@ class CanvasGroup : public Component {
                       mg::Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_),
                       mg::Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

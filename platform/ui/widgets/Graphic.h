@@ -33,8 +33,11 @@ struct UiDrawContext {
 
 class Graphic : public Component {
  public:
+  /// The element's own colour (tints and canvas groups multiply it when drawn); a change shows
+  /// in the next frame.
   Color GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
+  /// The colour's alpha alone, what fades drive.
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
   /// The state tint a selectable applies (white when none).
@@ -42,6 +45,7 @@ class Graphic : public Component {
   void SetTint(const Color& tint) { tint_ = tint; }
   /// The colour drawn: colour times tint (canvas groups' alpha comes on top).
   Color DrawColor() const { return color_ * tint_; }
+  /// False lets pointer hits pass through this element to whatever is below.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 

@@ -41,6 +41,7 @@ class Image : public Graphic {
   /// are canvas units.
   ImageShape Shape() const { return shape_; }
   void SetShape(ImageShape shape) { shape_ = shape; }
+  /// Corner rounding of a rounded-rectangle shape, in canvas units.
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float radius) { cornerRadius_ = radius; }
   /// An outline drawn inside the edge; width 0 draws none.
@@ -48,6 +49,7 @@ class Image : public Graphic {
     outlineColor_ = color;
     outlineWidth_ = width;
   }
+  /// The outline set by SetOutline.
   Color OutlineColor() const { return outlineColor_; }
   float OutlineWidth() const { return outlineWidth_; }
   /// False draws the outline only.
@@ -62,6 +64,7 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   FillOrigin GetFillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  /// The direction of radial fills.
   bool FillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool value) { fillClockwise_ = value; }
 
@@ -69,7 +72,9 @@ class Image : public Graphic {
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string path) { sprite_ = std::move(path); }
 
+  /// Draws the sprite (tinted) or the shape, cut to its partial fill when one is set.
   void Draw(UiDrawContext& context) override;
+  /// A circle is hit inside its ellipse only; other shapes over their whole rectangle.
   bool HitTest(glm::vec2 localPoint) const override;
   static auto Describe() {
     return mg::Fields(Graphic::Describe(), mg::Field("shape", &Image::shape_),
@@ -79,6 +84,8 @@ class Image : public Graphic {
                       mg::Field("fillOrigin", &Image::fillOrigin_), mg::Field("fillClockwise", &Image::fillClockwise_),
                       mg::Field("sprite", &Image::sprite_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

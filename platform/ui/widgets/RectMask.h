@@ -12,14 +12,19 @@ namespace mg {
 class RectMask : public Component {
  public:
   static auto Describe() { return mg::Fields(); }
+  /// The layout's fields (a value of the wrong shape throws, naming each such field; an unknown one
+  /// warns).
   void ReadFields(const nlohmann::json& fields) override;
 };
 
 class Mask : public RectMask {
  public:
+  /// False hides the object's own graphic while still clipping (a scroll view's viewport).
   bool ShowMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
   static auto Describe() { return mg::Fields(mg::Field("showMaskGraphic", &Mask::showMaskGraphic_)); }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

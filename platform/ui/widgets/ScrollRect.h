@@ -36,20 +36,28 @@ class ScrollRect : public Component,
   /// Raised with the normalised position whenever the content moves.
   Signal<glm::vec2> onValueChanged;
 
+  /// The rectangle that scrolls, held by handle (null when unset or destroyed: nothing scrolls).
   RectTransform* Content() const { return content_.Get(); }
   void SetContent(RectTransform* content);
   /// The viewport (its own object unless set).
   RectTransform* Viewport() const;
   void SetViewport(RectTransform* viewport);
+  /// True between the begin and the end of a player's drag.
   bool IsDragging() const { return dragging_; }
 
+  /// The scroll position as fractions of the range: x 0 the left end, y 1 the top; an axis whose
+  /// content fits the viewport reads x 0 / y 1. Setting clamps to [0, 1] and moves the content now.
   glm::vec2 NormalizedPosition() const;
   void SetNormalizedPosition(glm::vec2 position);
+  /// One axis of the position, the other kept.
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float value);
+  /// As VerticalNormalizedPosition, for x.
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float value);
 
+  /// The player's drag moves the content from where the finger went down (ignored when
+  /// allowDrag is off or there is no content).
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
@@ -60,6 +68,8 @@ class ScrollRect : public Component,
                       mg::Field("allowDrag", &ScrollRect::allowDrag), mg::Field("content", &ScrollRect::content_),
                       mg::Field("viewport", &ScrollRect::viewport_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

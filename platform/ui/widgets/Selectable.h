@@ -24,6 +24,7 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
  public:
+  /// The own flag; false drops a press in progress and shows the disabled tint at once.
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool value);
   /// Its own flag, enabled and active, and no canvas group above says otherwise.
@@ -41,8 +42,11 @@ class Selectable : public Component,
   /// The scale while pressed (1 for none).
   float pressScale = 1;
 
+  /// Tracks the press and the hover to show the pressed state; a press starts only when
+  /// interactable.
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
+  /// Hover, so a press that leaves the element stops looking pressed and shows again on return.
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
 

@@ -25,8 +25,10 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
                                      {TopToBottom, "topToBottom"}, {BottomToTop, "bottomToTop"}});
   }
 
+  /// Raised on the main thread with the new value, only when it changed.
   Signal<float> onValueChanged;
 
+  /// The value, within [MinValue, MaxValue].
   float Value() const { return value_; }
   /// Clamped to [min, max] (and rounded with wholeNumbers).
   void SetValue(float value) { Set(value, true); }
@@ -41,12 +43,14 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   /// The value as a fraction of the range, 0 at min.
   float NormalizedValue() const;
   void SetNormalizedValue(float value);
+  /// Which end is MinValue; setting it redraws the fill and the handle at once.
   Direction GetDirection() const { return direction_; }
   void SetDirection(Direction direction);
   /// The rectangles that show the value; held by handle, so a destroyed one is simply not shown.
   void SetFillRect(RectTransform* fill);
   void SetHandleRect(RectTransform* handle);
 
+  /// A press or a drag on the slider sets the value from the pointer (when interactable).
   void OnPointerDown(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -56,6 +60,8 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
                       mg::Field("fillRect", &Slider::fill_), mg::Field("handleRect", &Slider::handle_),
                       mg::Field("value", &Slider::value_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

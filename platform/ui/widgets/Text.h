@@ -22,16 +22,22 @@ class Text : public Graphic {
   Text() { SetRaycastTarget(false); }
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  /// The font's size in canvas units (ignored under best fit).
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size) { fontSize_ = size; }
+  /// The bold face rather than the regular one.
   bool Bold() const { return bold_; }
   void SetBold(bool bold) { bold_ = bold; }
+  /// Where each line sits across the rectangle (left, centre or right).
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign align) { align_ = align; }
+  /// Where the block of lines sits vertically in the rectangle.
   TextVerticalAlign VerticalAlignment() const { return verticalAlign_; }
   void SetVerticalAlignment(TextVerticalAlign align) { verticalAlign_ = align; }
+  /// Breaks lines at the rectangle's width (else only at line breaks in the text).
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
+  /// A factor of the font's line height (1: as the font sets it).
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
   /// Best fit: the largest size in [min, max] at which the text fits its rectangle.
@@ -41,6 +47,7 @@ class Text : public Graphic {
     minSize_ = minSize;
     maxSize_ = maxSize;
   }
+  /// The best-fit range set by SetBestFit, in canvas units.
   float MinSize() const { return minSize_; }
   float MaxSize() const { return maxSize_; }
   /// The key of the text in the localisation table, for whoever localises labels; not read here.
@@ -50,6 +57,7 @@ class Text : public Graphic {
   /// The style the text is drawn with at a pixel scale.
   TextStyle Style(float pixelScale = 1) const;
 
+  /// Draws the text in its rectangle; nothing for an empty text or a clear colour.
   void Draw(UiDrawContext& context) override;
   static auto Describe() {
     return mg::Fields(Graphic::Describe(), mg::Field("text", &Text::text_), mg::Field("fontSize", &Text::fontSize_),
@@ -59,6 +67,8 @@ class Text : public Graphic {
                       mg::Field("bestFit", &Text::bestFit_), mg::Field("minSize", &Text::minSize_),
                       mg::Field("maxSize", &Text::maxSize_), mg::Field("key", &Text::localizationKey_));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

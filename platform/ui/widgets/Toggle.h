@@ -16,8 +16,10 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
+  /// Raised on the main thread with the new state, only on a change.
   Signal<bool> onValueChanged;
 
+  /// The state; SetIsOnWithoutNotify changes it without raising onValueChanged.
   bool IsOn() const { return isOn_; }
   /// Sets the state; in a group, turning one on turns the others off.
   void SetIsOn(bool value) { Set(value, true); }
@@ -29,12 +31,15 @@ class Toggle : public Selectable, public IPointerClickHandler {
   /// Joins a group (leaving the previous one); nullptr leaves.
   void SetGroup(ToggleGroup* group);
 
+  /// Flips the state when interactable (see the group rule above).
   void OnPointerClick(PointerEventData& eventData) override;
   static auto Describe() {
     return mg::Fields(Selectable::Describe(), mg::Field("isOn", &Toggle::isOn_),
                       mg::Property("graphic", &Toggle::GraphicHandle, &Toggle::SetGraphicHandle),
                       mg::Property("group", &Toggle::GroupHandle, &Toggle::SetGroupHandle));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 

@@ -21,12 +21,16 @@ class ToggleGroup : public Component {
   bool AnyTogglesOn() const;
   /// The toggles that are on (one at most unless set from outside the group).
   std::vector<Toggle*> ActiveToggles() const;
+  /// Every live member, in the order they joined.
   std::vector<Toggle*> Toggles() const;
+  /// Turns every member off, even where allowSwitchOff is false; notify false raises nothing.
   void SetAllTogglesOff(bool notify = true);
 
   static auto Describe() {
     return mg::Fields(mg::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff));
   }
+  /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
+  /// one warns) and out (what a copy of the object carries over).
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
 
