@@ -34,34 +34,10 @@
 #include "platform/world/WorldLight.h"
 #include "platform/world/WorldSystem.h"
 
-namespace mg::bench {
+#include "bench/BoardStandIns.h"
+#include "core/standins/StarsMultiplier.h"
 
-class FullBoardRewarder : public IRewarder {
- public:
-  void GiveReward(RewardOptions) override {}
-};
-class FullBoardStars : public IStarsMultiplier {
- public:
-  bool IsActive() const override { return false; }
-};
-/// The spawn slot: a point behind the defence grid.
-class FullBoardSpawnSlot : public IDefenderSpawnProvider {
- public:
-  glm::vec3 GetSpawnPosition() const override { return {0, 0, -6.4f}; }
-  bool SpawnActualUnlocked() const override { return false; }
-  float KeyFlyAnimationDuration() const override { return 1.2f; }
-  void SpawnDefender(bool, bool, bool) override {}
-  const KeyList& KeyViewModels() const override { return keys; }
-  int TotalKeysToOpen() const override { return 1; }
-  int SpawnCount() const override { return 0; }
-  void SetSpawnCount(int) override {}
-  int CurrentSpawnLevel() const override { return 1; }
-  bool SpawnUnlocked() const override { return false; }
-  int StartSpawnLevel() const override { return 1; }
-  void SetStartSpawnLevel(int) override {}
-  void AddOneKey(bool) override {}
-  KeyList keys;
-};
+namespace mg::bench {
 
 class FullBoard {
  public:
@@ -157,9 +133,9 @@ class FullBoard {
     return made;
   }();
   Injector injector;
-  FullBoardRewarder rewards;
-  FullBoardStars stars;
-  FullBoardSpawnSlot spawnSlot;
+  NoRewards rewards;
+  standin::StarsMultiplier stars;
+  StillSpawnSlot spawnSlot;
   ColorSettings colors;
   EnemyFactory factory;
   std::vector<DefenderView*> defenders;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BoardStandIns.h"
 #include "board/blocks/BlockComponents.h"
 #include "board/blocks/BlockView.h"
 #include "board/blocks/ColorSettings.h"
@@ -43,6 +44,8 @@
 #include "core/contracts/IScoreManager.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "core/sounds/ISounds.h"
+#include "core/standins/GameModifiersProvider.h"
+#include "core/standins/StarsMultiplier.h"
 #include "platform/di/Injector.h"
 #include "platform/host/Host.h"
 #include "platform/random/RandomGenerator.h"
@@ -112,31 +115,6 @@ class TurnSounds final : public ISounds {
   void Mute() override {}
   void Unmute() override {}
 };
-class TurnRewards : public IRewarder {
- public:
-  void GiveReward(RewardOptions) override {}
-};
-class TurnStars : public IStarsMultiplier {
- public:
-  bool IsActive() const override { return false; }
-};
-class TurnSpawnSlot : public IDefenderSpawnProvider {
- public:
-  glm::vec3 GetSpawnPosition() const override { return {0, 0, -6.4f}; }
-  bool SpawnActualUnlocked() const override { return false; }
-  float KeyFlyAnimationDuration() const override { return 1.2f; }
-  void SpawnDefender(bool, bool, bool) override {}
-  const KeyList& KeyViewModels() const override { return keys; }
-  int TotalKeysToOpen() const override { return 1; }
-  int SpawnCount() const override { return 0; }
-  void SetSpawnCount(int) override {}
-  int CurrentSpawnLevel() const override { return 1; }
-  bool SpawnUnlocked() const override { return false; }
-  int StartSpawnLevel() const override { return 1; }
-  void SetStartSpawnLevel(int) override {}
-  void AddOneKey(bool) override {}
-  KeyList keys;
-};
 class NoFreeze : public IFreezeAbility {
  public:
   bool IsFreezing() const override { return false; }
@@ -152,16 +130,6 @@ class NoBossFight : public IBossMoveProvider, public IBossFightProvider {
   Signal<>& OnDefeated() override { return defeated; }
   Handle<BlockBaseView> boss;
   Signal<> defeated;
-};
-class PlainModifiers : public IGameModifiers, public IGameModifiersProvider {
- public:
-  bool IsDefendersFree() const override { return false; }
-  int DefenderDamageMultiplier() const override { return 1; }
-  bool HasDefenderMergeBoost() const override { return false; }
-  bool DefenderHasDoublePrice() const override { return false; }
-  int BlocksHPMultiplier() const override { return 1; }
-  int BossHPMultiplier() const override { return 1; }
-  const IGameModifiers& Modifiers() const override { return *this; }
 };
 class HostRoutines : public ICoroutineProvider {
  public:
@@ -340,9 +308,9 @@ class FullTurnBoard {
   FieldModel layout;
   Injector injector;
   HostRoutines coroutines{host.Routines()};
-  TurnRewards rewards;
-  TurnStars stars;
-  TurnSpawnSlot slot;
+  bench::NoRewards rewards;
+  standin::StarsMultiplier stars;
+  bench::StillSpawnSlot slot;
   TurnSounds sounds;
   TurnScore score;
   TurnDefenceField defence;
@@ -350,7 +318,7 @@ class FullTurnBoard {
   TurnEnemyField enemies{fieldView};
   NoFreeze freeze;
   NoBossFight bossFight;
-  PlainModifiers modifiers;
+  standin::GameModifiersProvider modifiers;
   EnemyFactory factory;
   AttackersSpawnerConfig spawnerConfig = AttackersSpawnerConfig::LoadPackagedDefaults();
   DefenderViewConfig viewConfig = DefenderViewConfig::LoadPackagedDefaults();
