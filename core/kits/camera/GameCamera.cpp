@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Rotation.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/physics/Physics.h"
 #include "platform/time/IClock.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/CameraComponent.h"
 
 namespace mg {
@@ -30,31 +30,16 @@ glm::vec3 ClampLength(glm::vec3 v, float length) {
   return have > length && have > 0.0f ? v * (length / have) : v;
 }
 
-std::optional<glm::vec3> ReadVec3(const nlohmann::json* raw) {
-  if (raw == nullptr || !raw->is_array() || raw->size() != 3) return std::nullopt;
-  return glm::vec3((*raw)[0].get<float>(), (*raw)[1].get<float>(), (*raw)[2].get<float>());
-}
-
 }  // namespace
 
 void GameCamera::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (auto origin = ReadVec3(reader.Raw("originPoint"))) originPoint = *origin;
-  reader.Read("cameraMovementRadius", cameraMovementRadius);
-  reader.Read("yRange", yRange);
-  reader.Read("smoothness", smoothness);
+  ReadComponentFields(fields, *this);
   smoothness = std::clamp(smoothness, 1.0f, 15.0f);
-  reader.Read("SmoothMovement", SmoothMovement);
-  reader.Read("camera", cameraPath_);
-  reader.Finish();
 }
 
 void GameCamera::SetCamera(CameraComponent* camera) { camera_ = camera; }
 
 void GameCamera::Awake() {
-  if (!cameraPath_.empty() && !camera_) {
-    if (Transform* found = transform().Find(cameraPath_)) camera_ = found->gameObject().GetComponent<CameraComponent>();
-  }
   if (!camera_) camera_ = gameObject().GetComponentInChildren<CameraComponent>(true);
   if (GameObject* plane = Manager().Find("ZeroPlane")) {
     plane->transform().SetParent(&transform(), true);

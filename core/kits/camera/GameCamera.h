@@ -5,7 +5,8 @@
 // view within its height range, and can blend to another camera's view and back.
 //
 // Template fields: originPoint [x, y, z], cameraMovementRadius, yRange [low, high],
-// smoothness (1..15), SmoothMovement, camera (path of the child object with the camera).
+// smoothness (1..15), SmoothMovement, camera (path of the child object with the camera; the
+// first camera below the rig when left out), forwardOffsetCurve, angleCurve, fovCurve.
 #include <optional>
 #include <string>
 
@@ -13,15 +14,17 @@
 #include <glm/vec3.hpp>
 
 #include "core/kits/camera/CameraParams.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldCodecs.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Tween.h"
+#include "platform/world/CameraComponent.h"
 
 namespace mg {
 
-class CameraComponent;
 class GameObject;
 
 class GameCamera : public Component {
@@ -73,6 +76,14 @@ class GameCamera : public Component {
   CameraParams GetAnotherViewParams() const;
   void Apply(const CameraParams& cameraParams);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("originPoint", &GameCamera::originPoint),
+                      mg::Field("cameraMovementRadius", &GameCamera::cameraMovementRadius),
+                      mg::Field("yRange", &GameCamera::yRange), mg::Field("smoothness", &GameCamera::smoothness),
+                      mg::Field("SmoothMovement", &GameCamera::SmoothMovement), mg::Field("camera", &GameCamera::camera_),
+                      mg::Field("forwardOffsetCurve", &GameCamera::forwardOffsetCurve),
+                      mg::Field("angleCurve", &GameCamera::angleCurve), mg::Field("fovCurve", &GameCamera::fovCurve));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:
@@ -88,7 +99,6 @@ class GameCamera : public Component {
   glm::vec3 lookPoint_{0.0f};
   Handle<GameObject> zeroPlane_;
   Handle<CameraComponent> camera_;
-  std::string cameraPath_;
   float anotherViewAmount_ = 0.0f;
   bool anotherViewEnabled_ = false;
   Handle<CameraComponent> anotherViewCamera_;

@@ -1,15 +1,13 @@
 #include "core/kits/features/FeatureSuspensionToggle.h"
 
 #include "platform/log/Log.h"
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/ui/widgets/Toggle.h"
 
 namespace mg {
 
 void FeatureSuspensionToggle::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("featureId", featureId);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 void FeatureSuspensionToggle::ViewStart() {

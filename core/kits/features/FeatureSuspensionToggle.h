@@ -5,6 +5,7 @@
 #include "core/context/ContextView.h"
 #include "core/kits/features/IFeatureSet.h"
 #include "core/kits/features/IFeatureSuspender.h"
+#include "platform/reflect/Field.h"
 
 namespace mg {
 
@@ -16,6 +17,7 @@ class FeatureSuspensionToggle : public ContextView {
  public:
   std::string featureId;
 
+  static auto Describe() { return mg::Fields(mg::Field("featureId", &FeatureSuspensionToggle::featureId)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -5,8 +5,9 @@
 #include "core/context/ICoroutineProvider.h"
 #include "core/kits/features/IFeatureSet.h"
 #include "core/logic/GameStartedAwaiter.h"
+#include "platform/reflect/Field.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
@@ -20,11 +21,8 @@ class ShowWhenFeatureAvailable : public ContextView {
  public:
   bool inverted = false;
 
-  void ReadFields(const nlohmann::json& fields) override {
-    UiFields reader(fields, *this);
-    reader.Read("inverted", inverted);
-    reader.Finish();
-  }
+  static auto Describe() { return mg::Fields(mg::Field("inverted", &ShowWhenFeatureAvailable::inverted)); }
+  void ReadFields(const nlohmann::json& fields) override { ReadComponentFields(fields, *this); }
 
  protected:
   void ViewStart() override {

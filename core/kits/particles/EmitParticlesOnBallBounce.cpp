@@ -1,14 +1,11 @@
 #include "core/kits/particles/EmitParticlesOnBallBounce.h"
 
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 
 namespace mg {
 
 void EmitParticlesOnBallBounce::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("emitOnCollision", emitOnCollision);
-  reader.Read("emitOnKick", emitOnKick);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 void EmitParticlesOnBallBounce::Awake() { pSystem = GetComponent<ParticleSystemComponent>(); }

@@ -1,14 +1,11 @@
 #include "core/kits/particles/EmitParticlesOnLand.h"
 
-#include "platform/ui/UiFields.h"
+#include "platform/scene/ComponentFields.h"
 
 namespace mg {
 
 void EmitParticlesOnLand::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("emitOnLanding", emitOnLanding);
-  reader.Read("emitOnEnemyDeath", emitOnEnemyDeath);
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 #pragma once
 // Settings for landing particles; the game carrying it gives it no behaviour yet.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 
 namespace mg {
@@ -9,6 +10,10 @@ class EmitParticlesOnLand : public Component {
   bool emitOnLanding = true;
   bool emitOnEnemyDeath = true;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("emitOnLanding", &EmitParticlesOnLand::emitOnLanding),
+                      mg::Field("emitOnEnemyDeath", &EmitParticlesOnLand::emitOnEnemyDeath));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 };
 

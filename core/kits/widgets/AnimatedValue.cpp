@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace mg {
 
 void AnimatedValue::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  reader.Read("speed", speed);
+  ReadComponentFields(fields, *this);
   speed = std::clamp(speed, 0.1f, 5.0f);
-  reader.Finish();
 }
 
 void AnimatedValue::Awake() { text_ = GetComponent<Text>(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A number on a text element that counts to its new value (cubic ease-out over `speed`
 // seconds). A change while it counts finishes the running count first.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
@@ -22,6 +23,7 @@ class AnimatedValue : public Component {
   float TimeToAnimate() const { return speed; }
   int CurrentValue() const { return curValue_; }
 
+  static auto Describe() { return mg::Fields(mg::Field("speed", &AnimatedValue::speed)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

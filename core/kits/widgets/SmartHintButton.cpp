@@ -1,17 +1,15 @@
 #include "core/kits/widgets/SmartHintButton.h"
 
 #include "core/helpers/TweenExtensions.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 
 namespace mg {
 
 void SmartHintButton::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  if (Transform* hint = reader.ReadPath("hintObject")) hintObject = &hint->gameObject();
-  reader.Finish();
+  ReadComponentFields(fields, *this);
 }
 
 void SmartHintButton::OnDestroy() {

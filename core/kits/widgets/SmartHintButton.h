@@ -2,12 +2,13 @@
 // A hint that pops in beside a button and shrinks away; showing it again while it
 // animates gives it a punch instead. Subclasses say when to show it and what it does.
 #include "core/context/ContextView.h"
+#include "platform/reflect/Field.h"
+#include "platform/scene/FieldCodecs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
 
 namespace mg {
-
-class GameObject;
 
 class SmartHintButton : public ContextView {
  public:
@@ -20,6 +21,7 @@ class SmartHintButton : public ContextView {
   /// The hint's object (set on the layout).
   Handle<GameObject> hintObject;
 
+  static auto Describe() { return mg::Fields(mg::Field("hintObject", &SmartHintButton::hintObject)); }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

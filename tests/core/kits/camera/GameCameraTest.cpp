@@ -11,9 +11,12 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Rotation.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/physics/BoxCollider.h"
 #include "platform/world/CameraComponent.h"
+#include "platform/world/WorldComponents.h"
 #include "tests/core/kits/KitsFixture.h"
+#include "tests/core/settings/TempResources.h"
 
 namespace mg::test {
 namespace {
@@ -170,7 +173,9 @@ TEST_F(GameCameraTest, ARigIsMadeFromItsTemplateFields) {
   RegisterKitComponents();
   auto made = ComponentRegistry::Create("GameCamera");
   ASSERT_NE(made, nullptr);
-  auto& rig = dynamic_cast<GameCamera&>(*made);
+  ASSERT_NE(dynamic_cast<GameCamera*>(made.get()), nullptr);
+  // Fields resolve paths from the component's object, so the rig is read on one.
+  auto& rig = dynamic_cast<GameCamera&>(host->Scenes().CreateGameObject("Rig").AddComponent("GameCamera"));
   rig.ReadFields(nlohmann::json::parse(
       R"({"originPoint": [1, 0, 2], "cameraMovementRadius": 6, "yRange": [12, 40], "smoothness": 99})"));
   ExpectVec(rig.Origin(), {1, 0, 2});
@@ -179,6 +184,38 @@ TEST_F(GameCameraTest, ARigIsMadeFromItsTemplateFields) {
   EXPECT_EQ(rig.smoothness, 15.0f);  // the designer's range is 1 to 15
   EXPECT_TRUE(ComponentRegistry::Contains("DragController"));
   EXPECT_TRUE(ComponentRegistry::Contains("NotificationIcon"));
+}
+
+TEST_F(GameCameraTest, ATemplateNamesTheRigsCameraByPathAndTunesItsCurves) {
+  RegisterKitComponents();
+  RegisterWorldComponents();
+  TempResources resources;
+  host->Scenes().ProvideService(resources.Get());
+  const auto rigTemplate = [](const char* camera) {
+    return std::string(R"({"name": "Rig", "components": [
+      {"type": "GameCamera", "fields": {"SmoothMovement": false, )") + camera +
+           R"("fovCurve": [{"time": 0, "value": 30}, {"time": 1, "value": 50}]}}],
+      "children": [{"name": "Near", "components": [{"type": "Camera"}]},
+                   {"name": "Far", "components": [{"type": "Camera"}]}]})";
+  };
+  resources.Write("Rigs/Named.json", rigTemplate(R"("camera": "Far", )"));
+  resources.Write("Rigs/Unnamed.json", rigTemplate(""));
+  resources.Write("Rigs/Wrong.json", rigTemplate(R"("camera": "Nowhere", )"));
+
+  GameObject& named = host->Scenes().Instantiate("Rigs/Named");
+  auto* rig = named.GetComponent<GameCamera>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->GetCameraComponent(), named.transform().Find("Far")->gameObject().GetComponent<CameraComponent>());
+  EXPECT_FALSE(rig->SmoothMovement);
+  EXPECT_FLOAT_EQ(rig->fovCurve.Evaluate(0.5f), 40.0f);
+
+  // Without a path the rig drives the first camera below it.
+  GameObject& unnamed = host->Scenes().Instantiate("Rigs/Unnamed");
+  EXPECT_EQ(unnamed.GetComponent<GameCamera>()->GetCameraComponent(),
+            unnamed.transform().Find("Near")->gameObject().GetComponent<CameraComponent>());
+
+  // A path that names nothing fails the template instead of leaving the rig on another camera.
+  EXPECT_THROW(host->Scenes().Instantiate("Rigs/Wrong"), TemplateError);
 }
 
 }  // namespace
