@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/ui/UiFields.h"
-
 namespace mg {
 
 Color ColorGradient::Evaluate(float t) const {
@@ -21,23 +17,22 @@ Color ColorGradient::Evaluate(float t) const {
   return keys.back().color;
 }
 
-void ColorGradient::Read(UiFields& reader, std::string_view key, ColorGradient& out) {
-  const nlohmann::json* list = reader.Raw(key);
-  if (list == nullptr) return;
-  const char* shape = "a list of { \"time\": 0..1, \"color\": \"#RRGGBBAA\" }";
-  if (!list->is_array()) reader.Fail(key, shape);
+void ColorGradient::SortKeys() {
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+}
+
+bool JsonCodec<ColorGradient>::Read(const Json& json, ColorGradient& out, ReadContext& context) {
+  const std::size_t errorsBefore = context.ErrorCount();
   ColorGradient read;
-  for (const nlohmann::json& entry : *list) {
-    if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() || !entry.contains("color") ||
-        !entry["color"].is_string()) {
-      reader.Fail(key, shape);
-    }
-    const std::optional<Color> color = Color::Parse(entry["color"].get<std::string>());
-    if (!color) reader.Fail(key, shape);
-    read.keys.push_back({entry["time"].get<float>(), *color});
-  }
-  std::stable_sort(read.keys.begin(), read.keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  if (!JsonCodec<std::vector<ColorGradient::Key>>::Read(json, read.keys, context)) return false;
+  if (context.ErrorCount() != errorsBefore) return false;
+  read.SortKeys();
   out = std::move(read);
+  return true;
+}
+
+Json JsonCodec<ColorGradient>::Write(const ColorGradient& gradient, WriteContext& context) {
+  return JsonCodec<std::vector<ColorGradient::Key>>::Write(gradient.keys, context);
 }
 
 }  // namespace mg

@@ -1,8 +1,7 @@
 #include "board/field/DangerZoneCellView.h"
 
-#include "board/guns/GunFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
@@ -40,12 +39,6 @@ void DangerZoneCellView::SetAlpha(float value) {
   Paint();
 }
 
-void DangerZoneCellView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::ReadComponent(reader, "animator", animator);
-  reader.Read("boolTrigger", boolTrigger);
-  gun_fields::ReadComponent(reader, "dangerRenderer", dangerRenderer);
-  reader.Finish();
-}
+void DangerZoneCellView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 // boolTrigger ("danger"), dangerRenderer (path of a MeshRenderer object).
 #include <string>
 
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -33,6 +34,11 @@ class DangerZoneCellView : public Component {
   bool Danger() const { return danger_; }
   void SetAlpha(float value);
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("animator", &DangerZoneCellView::animator),
+                      mg::Field("boolTrigger", &DangerZoneCellView::boolTrigger),
+                      mg::Field("dangerRenderer", &DangerZoneCellView::dangerRenderer));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

@@ -1,8 +1,7 @@
 #include "board/field/DefenderSpawnAnimator.h"
 
-#include "board/guns/GunFields.h"
-#include "platform/ui/UiFields.h"
 
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -26,14 +25,6 @@ void DefenderSpawnAnimator::Animate(Transform* objectToShow, TweenEngine& tweens
   tweens.LocalMoveY(*objectToShow, objectToShow->LocalPosition().y + startMovePosition, duration);
 }
 
-void DefenderSpawnAnimator::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::Read(reader, "leftDoor", leftDoor);
-  gun_fields::Read(reader, "rightDoor", rightDoor);
-  gun_fields::Read(reader, "floor", floor);
-  reader.Read("duration", duration);
-  reader.Read("startMovePosition", startMovePosition);
-  reader.Finish();
-}
+void DefenderSpawnAnimator::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 #pragma once
 // The spawn slot's doors and floor: the doors slide open and the new defender rises
 // with the floor from below the slot.
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -22,6 +23,13 @@ class DefenderSpawnAnimator : public Component {
 
   /// Template type "DefenderSpawnAnimator"; fields: leftDoor, rightDoor, floor (object
   /// paths), duration, startMovePosition.
+  static auto Describe() {
+    return mg::Fields(mg::Field("leftDoor", &DefenderSpawnAnimator::leftDoor),
+                      mg::Field("rightDoor", &DefenderSpawnAnimator::rightDoor),
+                      mg::Field("floor", &DefenderSpawnAnimator::floor),
+                      mg::Field("duration", &DefenderSpawnAnimator::duration),
+                      mg::Field("startMovePosition", &DefenderSpawnAnimator::startMovePosition));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 };
 

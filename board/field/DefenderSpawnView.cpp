@@ -4,13 +4,12 @@
 #include "board/defenders/DefenderView.h"
 #include "board/field/DefenderSpawnAnimator.h"
 #include "board/signals/GameSignals.h"
-#include "board/guns/GunFields.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/physics/Physics.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/CameraComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Ease.h"
@@ -72,23 +71,7 @@ void DefenderSpawnView::ResetLockScale() {
   if (GameObject* lock = lockImage.Get()) lock->transform().SetLocalScale({1, 1, 1});
 }
 
-void DefenderSpawnView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::ReadComponent(reader, "simpleDefenderPlaceholder", simpleDefenderPlaceholder);
-  gun_fields::ReadComponent(reader, "simpleDefenderSpawnAnimator", simpleDefenderSpawnAnimator);
-  reader.Read("size", size);
-  gun_fields::ReadComponent(reader, "animator", animator);
-  reader.Read("keyFlyAnimationDuration", keyFlyAnimationDuration);
-  gun_fields::Read(reader, "upgradeArrow", upgradeArrow);
-  reader.Read("punchScale", punchScale);
-  gun_fields::Read(reader, "lockImage", lockImage);
-  reader.Read("tapEffectDuration", tapEffectDuration);
-  reader.Read("tapScaleValue", tapScaleValue);
-  gun_fields::Read(reader, "rotationVector", rotationVector);
-  reader.Read("disableDuration", disableDuration);
-  reader.Read("disableScaleValue", disableScaleValue);
-  reader.Finish();
-}
+void DefenderSpawnView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void DefenderSpawnView::OnDestroy() {
   if (clearLevelSignal) clearLevelSignal->RemoveListener(*this, &DefenderSpawnView::ClearLevel);

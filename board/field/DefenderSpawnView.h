@@ -12,6 +12,7 @@
 #include "board/defenders/DefenderModel.h"
 #include "board/signals/GameSignals.h"
 #include "platform/di/Inject.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/signals/Signal.h"
@@ -101,6 +102,21 @@ class DefenderSpawnView : public Component {
   /// Whether the spawn slot holds a defender that is still locked.
   bool HoldsLockedDefender() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("simpleDefenderPlaceholder", &DefenderSpawnView::simpleDefenderPlaceholder),
+                      mg::Field("simpleDefenderSpawnAnimator", &DefenderSpawnView::simpleDefenderSpawnAnimator),
+                      mg::Field("size", &DefenderSpawnView::size),
+                      mg::Field("animator", &DefenderSpawnView::animator),
+                      mg::Field("keyFlyAnimationDuration", &DefenderSpawnView::keyFlyAnimationDuration),
+                      mg::Field("upgradeArrow", &DefenderSpawnView::upgradeArrow),
+                      mg::Field("punchScale", &DefenderSpawnView::punchScale),
+                      mg::Field("lockImage", &DefenderSpawnView::lockImage),
+                      mg::Field("tapEffectDuration", &DefenderSpawnView::tapEffectDuration),
+                      mg::Field("tapScaleValue", &DefenderSpawnView::tapScaleValue),
+                      mg::Field("rotationVector", &DefenderSpawnView::rotationVector),
+                      mg::Field("disableDuration", &DefenderSpawnView::disableDuration),
+                      mg::Field("disableScaleValue", &DefenderSpawnView::disableScaleValue));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
   void Start() override;

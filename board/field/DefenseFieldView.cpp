@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
-#include "board/blocks/BlockFields.h"
 #include "board/defenders/DefenderAnimationSettings.h"
 #include "board/defenders/DefenderPlaceholder.h"
 #include "board/defenders/DefenderView.h"
 #include "board/field/DefenderSpawnView.h"
-#include "board/guns/GunFields.h"
 #include "board/signals/GameSignals.h"
 #include "board/styles/LevelStyle.h"
 #include "core/contracts/ITutorialManager.h"
 #include "platform/log/Log.h"
 #include "platform/random/IRandomSource.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/MaterialLibrary.h"
 
 namespace mg {
@@ -200,19 +198,6 @@ void DefenseFieldView::OnTapEnd() {
   }
 }
 
-void DefenseFieldView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::Read(reader, "parent", parent);
-  reader.Read("placeholderPrefab", placeholderPrefab);
-  gun_fields::ReadComponent(reader, "spawnView", spawnView);
-  reader.Read("defendersToAnimatePercent", defendersToAnimatePercent);
-  reader.Read("randomIdleRotation", randomIdleRotation);
-  reader.Read("randomIdleStartTime", randomIdleStartTime);
-  reader.Read("idleDuration", idleDuration);
-  reader.Read("minIdleDelay", minIdleDelay);
-  reader.Read("maxIdleDelay", maxIdleDelay);
-  block_fields::Read(reader, "idleCurve", idleCurve);
-  reader.Finish();
-}
+void DefenseFieldView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

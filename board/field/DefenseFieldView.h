@@ -18,6 +18,7 @@
 #include "board/signals/GameSignals.h"
 #include "platform/di/Inject.h"
 #include "platform/di/LazyInject.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/AnimationCurve.h"
@@ -88,6 +89,18 @@ class DefenseFieldView : public Component {
 
   const FieldModel& Model() const { return fieldModel; }
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("parent", &DefenseFieldView::parent),
+                      mg::Field("placeholderPrefab", &DefenseFieldView::placeholderPrefab),
+                      mg::Field("spawnView", &DefenseFieldView::spawnView),
+                      mg::Field("defendersToAnimatePercent", &DefenseFieldView::defendersToAnimatePercent),
+                      mg::Field("randomIdleRotation", &DefenseFieldView::randomIdleRotation),
+                      mg::Field("randomIdleStartTime", &DefenseFieldView::randomIdleStartTime),
+                      mg::Field("idleDuration", &DefenseFieldView::idleDuration),
+                      mg::Field("minIdleDelay", &DefenseFieldView::minIdleDelay),
+                      mg::Field("maxIdleDelay", &DefenseFieldView::maxIdleDelay),
+                      mg::Field("idleCurve", &DefenseFieldView::idleCurve));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
   void Start() override;

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "board/field/BossWaypointMarker.h"
-#include "board/guns/GunFields.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/IClock.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -146,18 +145,6 @@ void EnemyCellView::SetStyle(std::shared_ptr<Material> cellMat, Color wayPointCo
   }
 }
 
-void EnemyCellView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::ReadComponent(reader, "highlight", highlight);
-  ColorGradient::Read(reader, "colorAnimation", colorAnimation);
-  gun_fields::ReadComponent(reader, "bossWaypoint", bossWaypoint);
-  reader.Read("turnTexture", turnTexture);
-  reader.Read("dotTexture", dotTexture);
-  gun_fields::ReadComponent(reader, "mainRenderer", mainRenderer);
-  reader.Read("bossWayPointColor", bossWayPointColor);
-  reader.Read("dangerObjectFadeAnimation", dangerObjectFadeAnimation);
-  reader.Read("enemyExtensionParent", enemyExtensionParent);
-  reader.Finish();
-}
+void EnemyCellView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 
 #include "board/field/ColorGradient.h"
 #include "board/path/AttackerPath.h"
+#include "platform/reflect/Field.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -65,6 +66,17 @@ class EnemyCellView : public Component {
   /// The marker's alpha now (0 without a marker).
   float WaypointAlpha() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("highlight", &EnemyCellView::highlight),
+                      mg::Field("colorAnimation", &EnemyCellView::colorAnimation),
+                      mg::Field("bossWaypoint", &EnemyCellView::bossWaypoint),
+                      mg::Field("turnTexture", &EnemyCellView::turnTexture),
+                      mg::Field("dotTexture", &EnemyCellView::dotTexture),
+                      mg::Field("mainRenderer", &EnemyCellView::mainRenderer),
+                      mg::Field("bossWayPointColor", &EnemyCellView::bossWayPointColor),
+                      mg::Field("dangerObjectFadeAnimation", &EnemyCellView::dangerObjectFadeAnimation),
+                      mg::Field("enemyExtensionParent", &EnemyCellView::enemyExtensionParent));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:

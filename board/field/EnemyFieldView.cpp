@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/blocks/BlockBaseView.h"
-#include "board/blocks/BlockFields.h"
 #include "board/blocks/BlockView.h"
 #include "board/blocks/CurrencyBlockView.h"
 #include "board/blocks/EnemyFactory.h"
@@ -14,18 +13,17 @@
 #include "board/field/EnemyCellView.h"
 #include "board/field/FieldSettings.h"
 #include "board/field/SerializedGameField.h"
-#include "board/guns/GunFields.h"
 #include "board/signals/GameSignals.h"
 #include "board/styles/LevelStyle.h"
 #include "core/contracts/IBossFightProvider.h"
 #include "platform/log/Log.h"
 #include "platform/random/IRandomSource.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/MaterialLibrary.h"
 
 namespace mg {
@@ -411,25 +409,6 @@ void EnemyFieldView::SetIdleAnimation(bool value) {
   }
 }
 
-void EnemyFieldView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::Read(reader, "parent", parent);
-  gun_fields::Read(reader, "cellPrefabs", cellPrefabs);
-  reader.Read("dangerZoneCellPrefab", dangerZoneCellPrefab);
-  gun_fields::Read(reader, "wall", wall);
-  reader.Read("wallOffset", wallOffset);
-  reader.Read("enemiesToAnimatePercent", enemiesToAnimatePercent);
-  reader.Read("idleDuration", idleDuration);
-  reader.Read("minIdleDelay", minIdleDelay);
-  reader.Read("maxIdleDelay", maxIdleDelay);
-  reader.Read("idleAnimationUpPosition", idleAnimationUpPosition);
-  reader.Read("idleAnimationStartTime", idleAnimationStartTime);
-  block_fields::Read(reader, "idleScaleCurve", idleScaleCurve);
-  gun_fields::Read(reader, "forwardMoveExtensionGO", forwardMoveExtensionGO);
-  gun_fields::Read(reader, "leftMoveExtensionGO", leftMoveExtensionGO);
-  gun_fields::Read(reader, "rightMoveExtensionGO", rightMoveExtensionGO);
-  gun_fields::Read(reader, "healExtensionGO", healExtensionGO);
-  reader.Finish();
-}
+void EnemyFieldView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

@@ -27,6 +27,7 @@
 #include "board/signals/GameSignals.h"
 #include "platform/di/Inject.h"
 #include "platform/di/LazyInject.h"
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/AnimationCurve.h"
@@ -146,6 +147,24 @@ class EnemyFieldView : public Component {
   /// The object cells and blocks are placed under.
   Transform* Parent() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("parent", &EnemyFieldView::parent),
+                      mg::Field("cellPrefabs", &EnemyFieldView::cellPrefabs),
+                      mg::Field("dangerZoneCellPrefab", &EnemyFieldView::dangerZoneCellPrefab),
+                      mg::Field("wall", &EnemyFieldView::wall),
+                      mg::Field("wallOffset", &EnemyFieldView::wallOffset),
+                      mg::Field("enemiesToAnimatePercent", &EnemyFieldView::enemiesToAnimatePercent),
+                      mg::Field("idleDuration", &EnemyFieldView::idleDuration),
+                      mg::Field("minIdleDelay", &EnemyFieldView::minIdleDelay),
+                      mg::Field("maxIdleDelay", &EnemyFieldView::maxIdleDelay),
+                      mg::Field("idleAnimationUpPosition", &EnemyFieldView::idleAnimationUpPosition),
+                      mg::Field("idleAnimationStartTime", &EnemyFieldView::idleAnimationStartTime),
+                      mg::Field("idleScaleCurve", &EnemyFieldView::idleScaleCurve),
+                      mg::Field("forwardMoveExtensionGO", &EnemyFieldView::forwardMoveExtensionGO),
+                      mg::Field("leftMoveExtensionGO", &EnemyFieldView::leftMoveExtensionGO),
+                      mg::Field("rightMoveExtensionGO", &EnemyFieldView::rightMoveExtensionGO),
+                      mg::Field("healExtensionGO", &EnemyFieldView::healExtensionGO));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
   void Start() override;

@@ -4,11 +4,10 @@
 
 #include "board/field/DefenderSpawnView.h"
 #include "board/field/LockedKeyViewModel.h"
-#include "board/guns/GunFields.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/UiFields.h"
 #include "platform/world/MaterialLibrary.h"
 #include "platform/world/MeshRenderer.h"
 
@@ -64,14 +63,6 @@ void LockedKeysView::Refresh() {
   }
 }
 
-void LockedKeysView::ReadFields(const nlohmann::json& fields) {
-  UiFields reader(fields, *this);
-  gun_fields::ReadComponent(reader, "spawnView", spawnView);
-  reader.Read("collectedMaterial", collectedMaterial);
-  reader.Read("missingMaterial", missingMaterial);
-  reader.Read("spacing", spacing);
-  reader.Read("pipSize", pipSize);
-  reader.Finish();
-}
+void LockedKeysView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 }  // namespace mg

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -31,6 +32,13 @@ class LockedKeysView : public Component {
   int Pips() const { return int(pips_.size()); }
   int LitPips() const;
 
+  static auto Describe() {
+    return mg::Fields(mg::Field("spawnView", &LockedKeysView::spawnView),
+                      mg::Field("collectedMaterial", &LockedKeysView::collectedMaterial),
+                      mg::Field("missingMaterial", &LockedKeysView::missingMaterial),
+                      mg::Field("spacing", &LockedKeysView::spacing),
+                      mg::Field("pipSize", &LockedKeysView::pipSize));
+  }
   void ReadFields(const nlohmann::json& fields) override;
 
  protected:
