@@ -14,6 +14,7 @@
 #include "board/blocks/BlockComponents.h"
 #include "board/defenders/DefenderComponents.h"
 #include "board/effects/PresentationComponents.h"
+#include "board/field/FieldComponents.h"
 #include "board/guns/GunComponents.h"
 #include "core/components/CoreComponents.h"
 #include "core/scenes/SplashScene.h"
@@ -55,8 +56,8 @@ std::vector<std::string> TemplatePaths() {
 
 class PackagedResources : public ::testing::Test {
  protected:
-  PackagedResources() : previousRoot_(Resources::Root()) {
-    Resources::SetRoot(kResources);
+  PackagedResources() {
+    manager.ProvideService(resources);
     RegisterUiComponents();
     RegisterWorldComponents();
     RegisterPhysicsComponents();
@@ -69,14 +70,12 @@ class PackagedResources : public ::testing::Test {
     RegisterGunComponents();
     RegisterDefenderComponents();
     RegisterPresentationComponents();
+    RegisterFieldComponents();
     manager.CreateScene("Packaged");
   }
-  ~PackagedResources() override { Resources::SetRoot(previousRoot_); }
-
+  // Declared first: the scene manager uses it until it is gone.
+  Resources resources{kResources};
   SceneManager manager;
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(PackagedResources, EveryTemplateAndLayoutReadsEveryField) {
