@@ -52,8 +52,9 @@ class FullBoard {
   explicit FullBoard(glm::ivec2 screen = {540, 960}) {
     RegisterBlockComponents();
     RegisterDefenderComponents();
-    colors.LoadPackaged();
+    colors.Load(host.GetResources());
     injector.Bind<SceneManager>().ToValue(host.Scenes());
+    injector.Bind<Resources>().ToValue(host.GetResources());
     injector.Bind<IRewarder>().ToValue(rewards);
     injector.Bind<IStarsMultiplier>().ToValue(stars);
     injector.Bind<IDefenderSpawnProvider>().ToValue(spawnSlot);
@@ -115,20 +116,12 @@ class FullBoard {
     renderer.EndFrame();
   }
 
-  static HostOptions Options(TestClock& clock) {
-    HostOptions options;
-    options.headless = true;
-    options.workers = 1;
-    options.seed = 11;
-    options.clock = &clock;
-    return options;
-  }
 
   TestClock clock;
-  Host host{Options(clock), std::make_unique<SdlHostBackend>()};
+  Host host{BoardHostOptions(clock), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Board");
   DefenderViewConfig config = [] {
-    DefenderViewConfig made = DefenderViewConfig::LoadPackagedDefaults();
+    DefenderViewConfig made = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
     made.Data.ShowDamage = true;
     return made;
   }();

@@ -91,6 +91,7 @@ class TurnDefenceField : public IDefenceField {
  public:
   std::vector<Handle<DefenderView>> defenders;
   std::vector<DefenderPlaceholder*> GetAllPlaceholders() const override { return {}; }
+  DefenderPlaceholder* GetSpawnPlaceholder() const override { return nullptr; }
   std::vector<DefenderView*> GetAllDefenders() const override {
     std::vector<DefenderView*> live;
     for (const auto& handle : defenders)
@@ -148,24 +149,17 @@ class HostRoutines : public ICoroutineProvider {
 
 class FullTurnBoard {
  public:
-  static HostOptions Options(TestClock& clock) {
-    HostOptions options;
-    options.headless = true;
-    options.workers = 1;
-    options.seed = 11;
-    options.clock = &clock;
-    return options;
-  }
 
   FullTurnBoard() {
     RegisterBlockComponents();
     RegisterDefenderComponents();
     SceneManager& scenes = host.Scenes();
-    settings.LoadPackaged();
-    colors.LoadPackaged();
+    settings.Load(host.GetResources());
+    colors.Load(host.GetResources());
     layout = settings.GetFieldByName("Default");
     scenes.CreateGameObject("Sounds").AddComponent<TrellgardSoundView>();
     injector.Bind<SceneManager>().ToValue(scenes);
+    injector.Bind<Resources>().ToValue(host.GetResources());
     injector.Bind<IClock>().ToValue(clock);
     injector.Bind<ICoroutineProvider>().ToValue(coroutines);
     injector.Bind<TweenEngine>().ToValue(host.Tweens());
@@ -301,7 +295,7 @@ class FullTurnBoard {
   }
 
   TestClock clock;
-  Host host{Options(clock), std::make_unique<SdlHostBackend>()};
+  Host host{bench::BoardHostOptions(clock), std::make_unique<SdlHostBackend>()};
   Scene& scene = host.Scenes().CreateScene("Board");
   FieldSettings settings;
   ColorSettings colors;
@@ -320,8 +314,8 @@ class FullTurnBoard {
   NoBossFight bossFight;
   standin::GameModifiersProvider modifiers;
   EnemyFactory factory;
-  AttackersSpawnerConfig spawnerConfig = AttackersSpawnerConfig::LoadPackagedDefaults();
-  DefenderViewConfig viewConfig = DefenderViewConfig::LoadPackagedDefaults();
+  AttackersSpawnerConfig spawnerConfig = AttackersSpawnerConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
+  DefenderViewConfig viewConfig = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   RandomGenerator random{7};
   AttackersSpawnerFactory spawners{spawnerConfig, viewConfig, random};
   CommandBinder binder{injector};
