@@ -27,6 +27,7 @@ void BM_StartToGameStarted(benchmark::State& state) {
     mg::AppComposition composition = mg::AppComposition::WithStandIns();
     mg::RemoteConfigurationOptions remote;
     remote.workers = app.Services().workers;
+    remote.resources = host.ResourcesPtr();
     composition.bindRemoteConfiguration = mg::RemoteConfigurationBinder(remote);
     app.Start(std::move(composition));
     int frames = 0;
