@@ -9,7 +9,7 @@
 namespace mg {
 
 void BuildGameScene(Scene& scene) {
-  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal"}) {
+  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal", "UI/WalletHud"}) {
     try {
       scene.Manager().Instantiate(root);
     } catch (const std::exception& error) {

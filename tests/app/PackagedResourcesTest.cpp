@@ -27,7 +27,9 @@
 #include "platform/scene/physics/Collider.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/world/WorldComponents.h"
+#include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
+#include "services/rewards/RewardComponents.h"
 #include "ui/menus/StartGameWindow.h"
 
 namespace mg::test {
@@ -71,6 +73,8 @@ class PackagedResources : public ::testing::Test {
     RegisterDefenderComponents();
     RegisterPresentationComponents();
     RegisterFieldComponents();
+    RegisterRewardComponents();
+    RegisterWalletComponents();
     manager.CreateScene("Packaged");
   }
   // Declared first: the scene manager uses it until it is gone.
