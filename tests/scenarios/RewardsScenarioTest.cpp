@@ -26,6 +26,7 @@
 #include "services/economy/TryGiveRemoteRewardsCommand.h"
 #include "services/economy/WalletDebugActions.h"
 #include "services/rewards/FlyingRewardItem.h"
+#include "services/rewards/HiddenRewardGoal.h"
 #include "services/rewards/Rewarder.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveWriteQueue.h"
@@ -129,6 +130,20 @@ TEST_F(RewardsScenario, APendingRewardSurvivesAKillAndIsPaidOnceAfterTheNextStar
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(RewardsScenario, TwoGiftsFlyingToTheCounterAtOnceAreEachPaidOnce) {
+  StartGame();
+  ASSERT_TRUE(RunUntilGameStarted());
+  const Amount before = Gems();
+  GiveFlyingGems(3);
+  for (int i = 0; i < 5; ++i) Frame();
+  GiveFlyingGems(4);
+  EXPECT_EQ(TheRewarder().Pending().size(), 2u);
+  for (int i = 0; i < 240; ++i) Frame();
+  EXPECT_EQ(Gems(), before + Amount(7));
+  EXPECT_TRUE(TheRewarder().Pending().empty());
+  EXPECT_EQ(GemCounter().CounterText(), CurrencyIndicator::Format((before + Amount(7)).Value()));
+}
+
 class GiftsProvider : public IRemoteRewardProvider {
  public:
   Task<std::optional<RemoteRewards>> FetchPendingRewardsAsync() override {
@@ -187,7 +202,14 @@ TEST_F(RewardsScenario, TheRemoteRewardWindowShowsItsGiftsAndItsButtonPaysThem) 
 
   Transform* collect = window.transform().Find("Panel/Collect");
   ASSERT_NE(collect, nullptr);
+  const auto hiddenGoals = host->Scenes().FindObjectsOfType<HiddenRewardGoal>(/*includeInactive=*/true);
+  ASSERT_EQ(hiddenGoals.size(), 1u);
+  GameObject* tray = hiddenGoals.front()->parentObject.Get();
+  ASSERT_NE(tray, nullptr);
+  EXPECT_FALSE(tray->ActiveSelf()) << "the tray for rewards without a counter hides until something flies to it";
   ASSERT_TRUE(collect->gameObject().GetComponent<Button>()->Click());
+  Frame();
+  EXPECT_TRUE(tray->ActiveSelf()) << "the keys have no counter: the tray slides in for them";
   for (int i = 0; i < 400 && (Gems() == gems || Wallet().GetAmountOf(FreeKey::Instance()) == keys); ++i) Frame();
   EXPECT_EQ(Gems(), gems + Amount(20));
   EXPECT_EQ(Wallet().GetAmountOf(FreeKey::Instance()), keys + Amount(2)) << "flown to the tray that slides in";
@@ -195,6 +217,8 @@ TEST_F(RewardsScenario, TheRemoteRewardWindowShowsItsGiftsAndItsButtonPaysThem) 
   EXPECT_EQ(gifts->accepted, 1);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_TRUE(Find<RemoteRewardsWindow>().empty());
+  for (int i = 0; i < 240; ++i) Frame();
+  EXPECT_FALSE(tray->ActiveSelf()) << "and slides out again a while after the last key landed";
   EXPECT_EQ(Errors(), 0);
 }
 
