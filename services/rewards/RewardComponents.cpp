@@ -12,6 +12,7 @@
 #include "services/rewards/SimpleRewardGoal.h"
 #include "services/rewards/StarsVisualRewardTarget.h"
 #include "services/rewards/VisualRewarder.h"
+#include "services/rewards/compensation/SaveConversionCompensationWindow.h"
 
 namespace mg {
 
@@ -27,6 +28,7 @@ void RegisterRewardComponents() {
   ComponentRegistry::Register<HalveLivesVisualRewardTarget>("HalveLivesVisualRewardTarget");
   ComponentRegistry::Register<KeyVisualRewardTarget>("KeyVisualRewardTarget");
   ComponentRegistry::Register<DestroyBottomLineRewardTarget>("DestroyBottomLineRewardTarget");
+  ComponentRegistry::Register<SaveConversionCompensationWindow>("SaveConversionCompensationWindow");
 }
 
 }  // namespace mg

@@ -15,6 +15,7 @@
 #include "core/contracts/Currencies.h"
 #include "core/contracts/IWallet.h"
 #include "core/installers/HotKeyActionsHolder.h"
+#include "platform/reflect/JsonReflect.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/signals/CommandBinder.h"
 #include "platform/ui/widgets/Button.h"
@@ -28,6 +29,8 @@
 #include "services/rewards/FlyingRewardItem.h"
 #include "services/rewards/HiddenRewardGoal.h"
 #include "services/rewards/Rewarder.h"
+#include "services/rewards/compensation/SaveConversionCompensationWindow.h"
+#include "services/rewards/compensation/SaveConversionCompensator.h"
 #include "services/saves/LocalSaveWorker.h"
 #include "services/saves/SaveWriteQueue.h"
 #include "tests/scenarios/ScenarioFixture.h"
@@ -242,6 +245,34 @@ TEST_F(RewardsScenario, TheWalletsDeveloperActionsExistInDebugBuildsOnly) {
 #else
   EXPECT_TRUE(actions.empty()) << "a release build carries no cheat";
 #endif
+}
+
+TEST_F(RewardsScenario, ACompensationFromAConvertedSaveIsShownOnceAndItsGemsArePaid) {
+  StartGame();
+  ASSERT_TRUE(RunUntilGameStarted());
+  Injector& context = *app->Context();
+  context.Bind<SaveConversionCompensator>().ToSingle();
+  SaveConversionCompensator& compensator = *context.Get<SaveConversionCompensator>();
+  // The member as the old save's converter writes it.
+  SaveConversionCompensationData record;
+  ASSERT_TRUE(ReadJson(Json::parse(R"({"gems": 50, "message": "saveCompensationTowns"})"), record).Ok());
+  ASSERT_TRUE(compensator.Deserialize(record, {}));
+  EXPECT_TRUE(compensator.Serialize().Message.empty()) << "offered in this launch only";
+  const Amount before = Gems();
+
+  Task<void> shown = compensator.TryGiveCompensation();
+  for (int i = 0; i < 30; ++i) Frame();
+  const auto windows = Find<SaveConversionCompensationWindow>();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows.front()->amount->GetText(), "50");
+  EXPECT_EQ(windows.front()->message->GetText().rfind("We moved your progress", 0), 0u);
+  EXPECT_FALSE(shown.IsCompleted());
+  windows.front()->Collect();
+  for (int i = 0; i < 240 && Gems() == before; ++i) Frame();
+  EXPECT_EQ(Gems(), before + Amount(50));
+  EXPECT_TRUE(shown.IsCompleted());
+  EXPECT_TRUE(compensator.TryGiveCompensation().IsCompleted()) << "nothing is offered twice";
+  EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace
