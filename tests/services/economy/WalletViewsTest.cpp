@@ -9,7 +9,11 @@
 #include "core/contracts/MoneyFactory.h"
 #include "core/icons/Icons.h"
 #include "platform/reflect/JsonReflect.h"
+#include "core/contracts/CurrencyReward.h"
+#include "core/contracts/IRewarder.h"
+#include "services/economy/CurrenciesList.h"
 #include "services/economy/CurrencyIndicator.h"
+#include "services/economy/CurrencyViewModel.h"
 #include "services/economy/MoneyVmExtensions.h"
 #include "services/economy/WalletIcons.h"
 #include "tests/support/PackagedResources.h"
@@ -57,6 +61,41 @@ TEST(CurrencyIndicatorText, IntegerPartInTheShortFormWithoutTheExponentAtABounda
   const std::vector<std::pair<double, std::string>> cases{
       {25, "25"}, {29.9, "29"}, {1234, "1.23k"}, {999999.7, "1.00M"}, {999400, "999.40k"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(CurrencyIndicator::Format(value), text) << value;
+}
+
+class GivenRewards : public IRewarder {
+ public:
+  void GiveReward(RewardOptions options) override { given.push_back(std::move(options)); }
+  std::vector<RewardOptions> given;
+};
+
+TEST(CurrencyViewModelTest, GivingAsksTheShowingViewWhereTheIconsStartAndWithoutAViewGivesNothing) {
+  CurrencyViewModel entry(Money(FreeKey::Instance(), Amount(3)));
+  EXPECT_EQ(entry.IconString(), "<sprite=4>");
+  EXPECT_EQ(entry.FullString(), "<sprite=4>3");
+  GivenRewards rewarder;
+  entry.Give(rewarder, "Gift");
+  EXPECT_TRUE(rewarder.given.empty()) << "no view shows the entry";
+
+  entry.RewardInvoked = [](CurrencyViewModel::GiveFrom giveFrom) { giveFrom({120, 340, 0}); };
+  entry.Give(rewarder, "Gift");
+  ASSERT_EQ(rewarder.given.size(), 1u);
+  const RewardOptions& options = rewarder.given[0];
+  EXPECT_TRUE(options.Particles.Activated);
+  EXPECT_EQ(options.Particles.Position, glm::vec3(120, 340, 0));
+  EXPECT_FALSE(options.PopUp.Activated);
+  const auto* reward = dynamic_cast<const CurrencyReward*>(options.Reward.get());
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(&reward->CurrencyType(), &FreeKey::Instance());
+  EXPECT_EQ(reward->Info(), "Gift");
+  EXPECT_FALSE(reward->ForceSave());
+
+  CurrenciesList list;
+  list.UpdateWith({Money(Stars::Instance(), Amount(5)), Money(FreeFreeze::Instance(), Amount(1))});
+  ASSERT_EQ(list.Currencies.size(), 2u);
+  EXPECT_EQ(list.Currencies[1]->GetAmount(), Amount(1));
+  list.UpdateWith({Money(Stars::Instance(), Amount(2))});
+  EXPECT_EQ(list.Currencies.size(), 1u) << "the list is replaced, not appended to";
 }
 
 }  // namespace
