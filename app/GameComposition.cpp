@@ -5,6 +5,7 @@
 
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
+#include "app/RewardsComposition.h"
 #include "app/SaveComposition.h"
 #include "app/GameComponents.h"
 #include "app/GameInstaller.h"
@@ -93,6 +94,8 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
 
   // Saves and the wallet.
   ComposeSaves(composition, services);
+  // Rewards, their flying icons and the wallet's views.
+  ComposeRewards(composition, services);
 
   // Notifications.
   composition.installers[InstallerSlot::Notifications] = [] { return std::make_shared<NotificationsInstaller>(); };
