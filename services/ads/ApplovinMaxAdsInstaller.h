@@ -3,6 +3,7 @@
 // advertiser is its one user), its account settings, and, until the analytics module binds
 // its own, revenue reports written to the log. The ad mediation service itself is bound by
 // the composition that picks it.
+#include <memory>
 #include <string>
 
 #include "core/installers/AddonInstaller.h"
@@ -14,6 +15,8 @@ class ApplovinMaxAdsInstaller final : public AddonInstaller {
   static constexpr const char* ModuleName = "Nymora.Advertisement.ApplovinMax";
 
   std::string Name() const override { return ModuleName; }
+  /// None: the advertiser starts the provider.
+  std::shared_ptr<ILogicComponentInitializer> LogicInitializer() override { return nullptr; }
 
  protected:
   void InstallBindings() override;
