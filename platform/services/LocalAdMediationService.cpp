@@ -109,23 +109,32 @@ void LocalAdMediationService::Show(Kind& kind, const std::string& unit, const st
     return;
   }
   kind.ready[unit] = false;
-  const std::string outcome = NextShowOutcome();
+  // A player's screen decides the outcome; only an unwatched run takes it from the settings.
+  const std::string outcome = screen_ ? "Player" : NextShowOutcome();
   if (outcome == "DisplayFailed") {
     Later(0, [&kind, unit, info] {
       kind.callbacks.OnAdDisplayFailed.Dispatch(unit, AdErrorInfo{kDisplayFailed, "The ad failed to display"}, info);
     });
     return;
   }
-  showing_ = Showing{&kind, unit, placement};
-  Later(0, [this, &kind, unit, info] {
+  const std::uint64_t number = ++shows_;
+  showing_ = Showing{&kind, unit, placement, number};
+  Later(0, [&kind, unit, info] {
     kind.callbacks.OnAdDisplayed.Dispatch(unit, info);
     kind.callbacks.OnAdRevenuePaid.Dispatch(unit, info);
   });
-  const bool watched = outcome != "ClosedEarly";
+  if (screen_) {
+    LifetimeWatch alive = GetLifetime().Watch();
+    screen_(AdScreenRequest{placement, kind.rewarded, kind.duration}, [this, alive, number](bool watched) {
+      if (alive.Alive() && showing_.number == number) CloseShowingAd(watched);
+    });
+    return;
+  }
   if (outcome != "Watched" && outcome != "ClosedEarly")
     LogWarningF("[ads] unknown show outcome '{}': the ad is watched", outcome);
-  Later(watched ? kind.duration : std::min<double>(kClosedEarlyAfter, kind.duration), [this, watched] {
-    if (!showing_.unit.empty()) CloseShowingAd(watched);
+  const bool watched = outcome != "ClosedEarly";
+  Later(watched ? kind.duration : std::min<double>(kClosedEarlyAfter, kind.duration), [this, watched, number] {
+    if (showing_.number == number) CloseShowingAd(watched);
   });
 }
 

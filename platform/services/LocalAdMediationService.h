@@ -5,6 +5,8 @@
 // makes, in its order: displayed, reward, revenue, hidden. Everything it calls back runs
 // from the timers on the clock, on the main thread, never inside the caller's call.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,17 @@
 #include "platform/services/IAdMediationService.h"
 
 namespace mg {
+
+/// What a player is shown: the placement, whether the ad rewards, and how long it runs.
+struct AdScreenRequest {
+  std::string placement;
+  bool rewarded = false;
+  double seconds = 0;
+};
+
+/// Shows a full-screen ad to a player and calls back once: true when it was watched to its
+/// end, false when it was closed early.
+using AdScreen = std::function<void(const AdScreenRequest& request, std::function<void(bool watched)> done)>;
 
 class LocalAdMediationService final : public IAdMediationService, public LifetimeOwner {
  public:
@@ -57,6 +70,9 @@ class LocalAdMediationService final : public IAdMediationService, public Lifetim
   /// Settles the ad on screen now: watched to its end or closed early (a player's choice in a
   /// window; headless runs use the settings' outcomes).
   void CloseShowingAd(bool watched);
+  /// Puts shown ads on a screen a player answers; without one (headless) the settings'
+  /// ShowOutcomes decide each show.
+  void SetAdScreen(AdScreen screen) { screen_ = std::move(screen); }
   /// The SDK key and user id it was given.
   const std::string& SdkKey() const { return sdkKey_; }
   const std::string& UserId() const { return userId_; }
@@ -75,6 +91,7 @@ class LocalAdMediationService final : public IAdMediationService, public Lifetim
     Kind* kind = nullptr;
     std::string unit;
     std::string placement;
+    std::uint64_t number = 0;
   };
   struct BannerState {
     bool showing = false;
@@ -104,6 +121,8 @@ class LocalAdMediationService final : public IAdMediationService, public Lifetim
   Showing showing_;
   std::size_t nextLoadOutcome_ = 0;
   std::size_t nextShowOutcome_ = 0;
+  AdScreen screen_;
+  std::uint64_t shows_ = 0;
 };
 
 }  // namespace mg

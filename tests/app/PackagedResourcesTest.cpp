@@ -27,6 +27,7 @@
 #include "platform/scene/physics/Collider.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/world/WorldComponents.h"
+#include "services/ads/FakeAdInstaller.h"
 #include "services/localization/LocalizedText.h"
 #include "ui/menus/StartGameWindow.h"
 
@@ -66,6 +67,7 @@ class PackagedResources : public ::testing::Test {
     RegisterWindowComponents();
     RegisterLocalizationComponents();
     RegisterMenuWindows();
+    RegisterFakeAdComponents();
     RegisterBlockComponents();
     RegisterGunComponents();
     RegisterDefenderComponents();
