@@ -62,6 +62,7 @@ void FakeAdWindow::Cancel() { Finish(AdWatchResult::Closed); }
 
 void FakeAdWindow::OnDestroy() {
   if (Tcs) Tcs->TrySetResult(AdWatchResult::Closed);
+  Window<>::OnDestroy();
 }
 
 void FakeAdWindow::Finish(AdWatchResult result) {

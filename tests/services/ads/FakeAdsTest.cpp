@@ -79,6 +79,13 @@ TEST_F(FakeAdsTest, AnInterstitialWaitsOneSecondAndCancellingGivesClosed) {
   provider->ForceCloseAd();
   Seconds(1);
   EXPECT_EQ(forced.Result(), AdWatchResult::Closed);
+
+  Task<AdWatchResult> closedByOthers = provider->ShowRewardedAd("Revive");
+  Step();
+  provider->OpenWindow()->Close();  // as when every window is closed at once
+  Seconds(1);
+  ASSERT_TRUE(closedByOthers.IsCompleted()) << "a window gone unsettled leaves no request waiting";
+  EXPECT_EQ(closedByOthers.Result(), AdWatchResult::Closed);
 }
 
 TEST_F(FakeAdsTest, TheBannerPanelShowsAndHidesItsPicture) {
