@@ -5,6 +5,7 @@
 
 #include "core/settings/SettingsAssetHolder.h"
 #include "core/windows/UiBuilder.h"
+#include "core/windows/UiRoot.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/services/AdMediationSettings.h"
@@ -13,6 +14,7 @@
 #include "services/ads/ApplovinMaxAdsInstaller.h"
 #include "services/ads/FakeAdInstaller.h"
 #include "services/ads/FakeAdWindow.h"
+#include "services/ads/FakeBannerPanel.h"
 
 namespace mg {
 
@@ -47,6 +49,31 @@ AdScreen WindowAdScreen(Injector& injector) {
   };
 }
 
+// The banner is a strip at the bottom of the Local root, made the first time it shows.
+BannerScreen WindowBannerScreen(Injector& injector) {
+  auto panel = std::make_shared<Handle<FakeBannerPanel>>();
+  return [&injector, panel](bool shown) {
+    if (!panel->Get()) {
+      if (!shown) return;
+      SceneManager& scenes = *injector.Get<SceneManager>();
+      UiRoot* local = nullptr;
+      for (UiRoot* root : scenes.FindObjectsOfType<UiRoot>())
+        if (root->Type() == UiRootType::Local) local = root;
+      if (local == nullptr) {
+        LogWarning("[ads] no Local UI root for the banner");
+        return;
+      }
+      GameObject& banner = scenes.Instantiate("UI/FakeBannerPanel", &local->transform(), false);
+      *panel = Handle<FakeBannerPanel>(banner.GetComponent<FakeBannerPanel>());
+      if (!panel->Get()) return;
+    }
+    if (shown)
+      (*panel)->Show();
+    else
+      (*panel)->Hide();
+  };
+}
+
 }  // namespace
 
 void ComposeAds(AppComposition& composition, Host& host) {
@@ -62,7 +89,10 @@ void ComposeAds(AppComposition& composition, Host& host) {
     auto service = std::make_shared<LocalAdMediationService>(settings.Data.value_or(AdMediationSettings{}),
                                                              hostPtr->GetTimers(), hostPtr->Random());
     // Headless runs (tests, simulations) play each ad to the outcome its settings give.
-    if (!hostPtr->Options().headless) service->SetAdScreen(WindowAdScreen(injector));
+    if (!hostPtr->Options().headless) {
+      service->SetAdScreen(WindowAdScreen(injector));
+      service->SetBannerScreen(WindowBannerScreen(injector));
+    }
     injector.Bind<IAdMediationService, LocalAdMediationService>().CrossContext().ToValue(service);
   };
 }

@@ -159,6 +159,7 @@ void LocalAdMediationService::ShowBanner(const std::string& adUnitId) {
     return;
   }
   it->second.showing = true;
+  if (bannerScreen_) bannerScreen_(true);
   if (it->second.revenuePaid) return;
   it->second.revenuePaid = true;  // one impression per banner in this service
   AdInfo info;
@@ -172,7 +173,9 @@ void LocalAdMediationService::ShowBanner(const std::string& adUnitId) {
 
 void LocalAdMediationService::HideBanner(const std::string& adUnitId) {
   auto it = banners_.find(adUnitId);
-  if (it != banners_.end()) it->second.showing = false;
+  if (it == banners_.end() || !it->second.showing) return;
+  it->second.showing = false;
+  if (bannerScreen_) bannerScreen_(false);
 }
 
 bool LocalAdMediationService::IsBannerShowing(const std::string& adUnitId) const {

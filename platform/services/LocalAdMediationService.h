@@ -30,6 +30,9 @@ struct AdScreenRequest {
 /// end, false when it was closed early.
 using AdScreen = std::function<void(const AdScreenRequest& request, std::function<void(bool watched)> done)>;
 
+/// Shows (true) or hides (false) the bottom banner to a player.
+using BannerScreen = std::function<void(bool shown)>;
+
 class LocalAdMediationService final : public IAdMediationService, public LifetimeOwner {
  public:
   /// `timers` and `random` must outlive the service.
@@ -73,6 +76,8 @@ class LocalAdMediationService final : public IAdMediationService, public Lifetim
   /// Puts shown ads on a screen a player answers; without one (headless) the settings'
   /// ShowOutcomes decide each show.
   void SetAdScreen(AdScreen screen) { screen_ = std::move(screen); }
+  /// Puts the banner on a player's screen; without one it is only recorded.
+  void SetBannerScreen(BannerScreen screen) { bannerScreen_ = std::move(screen); }
   /// The SDK key and user id it was given.
   const std::string& SdkKey() const { return sdkKey_; }
   const std::string& UserId() const { return userId_; }
@@ -122,6 +127,7 @@ class LocalAdMediationService final : public IAdMediationService, public Lifetim
   std::size_t nextLoadOutcome_ = 0;
   std::size_t nextShowOutcome_ = 0;
   AdScreen screen_;
+  BannerScreen bannerScreen_;
   std::uint64_t shows_ = 0;
 };
 

@@ -216,5 +216,23 @@ TEST(AdScenarioTest, ASecondShowWhileOneIsPendingNeverLeavesTheFirstWaiting) {
   EXPECT_EQ(stack.world.sounds->depth, 0);
 }
 
+TEST(AdScenarioTest, TheBannerShowsAtTheBottomAndItsImpressionIsReportedOnce) {
+  AdStack stack(Quick());
+  std::vector<bool> screen;
+  stack.service->SetBannerScreen([&screen](bool shown) { screen.push_back(shown); });
+  stack.Ready();
+  stack.world.Ads().ShowBanner();
+  stack.world.Step(0.1);
+  EXPECT_TRUE(stack.service->IsBannerShowing("banner00000000c"));
+  stack.world.Ads().HideBanner();
+  stack.world.Ads().HideBanner();
+  stack.world.Ads().ShowBanner();
+  stack.world.Step(0.1);
+  EXPECT_EQ(screen, (std::vector<bool>{true, false, true})) << "a second hide changes nothing";
+  ASSERT_EQ(stack.revenue->attribution.size(), 1u);
+  EXPECT_EQ(stack.revenue->attribution[0][3].second, "BANNER");
+  EXPECT_EQ(stack.revenue->attribution[0][2].second, "banner00000000c");
+}
+
 }  // namespace
 }  // namespace mg::test
