@@ -9,6 +9,7 @@
 #include "platform/scene/physics/Collider.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/world/WorldComponents.h"
+#include "services/ads/FakeAdInstaller.h"
 #include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
@@ -34,6 +35,8 @@ void RegisterGameComponents() {
   // The wallet's counter and icons, the reward flights and their windows.
   RegisterWalletComponents();
   RegisterRewardComponents();
+  // The local ad service's count-down window and banner.
+  RegisterFakeAdComponents();
 }
 
 }  // namespace mg

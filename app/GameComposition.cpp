@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AdsComposition.h"
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
 #include "app/RewardsComposition.h"
@@ -96,6 +97,9 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   ComposeSaves(composition, services);
   // Rewards, their flying icons and the wallet's views.
   ComposeRewards(composition, services);
+
+  // Ads: the advertiser and its provider over the local ad mediation service.
+  ComposeAds(composition, host);
 
   // Notifications.
   composition.installers[InstallerSlot::Notifications] = [] { return std::make_shared<NotificationsInstaller>(); };

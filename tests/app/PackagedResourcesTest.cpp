@@ -28,6 +28,7 @@
 #include "platform/scene/physics/Collider.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/world/WorldComponents.h"
+#include "services/ads/FakeAdInstaller.h"
 #include "services/localization/LocalizedText.h"
 #include "ui/menus/StartGameWindow.h"
 
