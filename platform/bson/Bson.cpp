@@ -1,6 +1,7 @@
 #include "platform/bson/Bson.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -345,11 +346,11 @@ class MemberAppender {
   /// The new member's value (null), or nullptr when the key is there already.
   Json* TryAppend(std::string_view inputKey) {
     if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-      if (index_.empty() && keys_.size() < IndexFrom) {
-        for (std::string_view key : keys_)
-          if (key == inputKey) return nullptr;
-        keys_.push_back(inputKey);
-        if (keys_.size() == IndexFrom) index_.insert(keys_.begin(), keys_.end());
+      if (index_.empty() && count_ < IndexFrom) {
+        for (std::size_t i = 0; i < count_; ++i)
+          if (keys_[i] == inputKey) return nullptr;
+        keys_[count_++] = inputKey;
+        if (count_ == IndexFrom) index_.insert(keys_.begin(), keys_.end());
       } else if (!index_.insert(inputKey).second) {
         return nullptr;
       }
@@ -363,7 +364,9 @@ class MemberAppender {
  private:
   static constexpr std::size_t IndexFrom = 16;
   typename Json::object_t& members_;
-  std::vector<std::string_view> keys_;
+  // The first keys live here, so a small object's check allocates nothing.
+  std::array<std::string_view, IndexFrom> keys_;
+  std::size_t count_ = 0;
   std::unordered_set<std::string_view> index_;
 };
 
