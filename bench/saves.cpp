@@ -195,6 +195,15 @@ void BM_PackLargeSaveStreamAndCipher(benchmark::State& state) {
 }
 BENCHMARK(BM_PackLargeSaveStreamAndCipher)->Unit(benchmark::kMillisecond);
 
+// The packer's own stages after the BSON encoding (its chunked stream and cipher over buffers it
+// keeps), run after the benchmarks above have churned the allocator: compare with the floor below.
+void BM_PackLargeSaveEncoded(benchmark::State& state) {
+  const std::vector<std::uint8_t> bson = JsonToBson(LargeDocument());
+  for (auto _ : state) benchmark::DoNotOptimize(Packer().PackEncoded(bson, RandomIv()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bson.size()));
+}
+BENCHMARK(BM_PackLargeSaveEncoded)->Unit(benchmark::kMillisecond);
+
 void BM_PackLargeSaveFloor(benchmark::State& state) {
   const std::vector<std::uint8_t> bson = JsonToBson(LargeDocument());
   const SecretBytes key = DeriveAes128Key(AsBytes("benchmark password"), HexDecode("0011223344556677"));

@@ -1,19 +1,20 @@
 #include "platform/bson/Bson.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
 
-#include <bson/bson.h>
 #include <fmt/format.h>
 
 #include "platform/compress/CorruptDataError.h"
@@ -78,11 +79,47 @@ std::uint8_t* CopyBytes(std::uint8_t* out, const char* data, std::size_t length)
   return out + length;
 }
 
+// Where a writer's bytes go: plain memory that grows without clearing the new room (the result is
+// copied out at its size), or a caller's vector that is kept from call to call.
+class MallocStorage {
+ public:
+  std::uint8_t* Resize(std::size_t capacity) {
+    auto* grown = static_cast<std::uint8_t*>(std::realloc(memory_.get(), capacity));
+    if (!grown) throw std::bad_alloc();
+    (void)memory_.release();
+    memory_.reset(grown);
+    return grown;
+  }
+  std::vector<std::uint8_t> Finish(std::size_t size) && { return std::vector<std::uint8_t>(memory_.get(), memory_.get() + size); }
+
+ private:
+  struct Free {
+    void operator()(std::uint8_t* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<std::uint8_t, Free> memory_;
+};
+
+class VectorStorage {
+ public:
+  explicit VectorStorage(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  std::uint8_t* Resize(std::size_t capacity) {
+    bytes_.resize(capacity);
+    return bytes_.data();
+  }
+  void Finish(std::size_t size) && { bytes_.resize(size); }
+
+ private:
+  std::vector<std::uint8_t>& bytes_;
+};
+
 // Writes elements straight into a byte buffer; a document's length is written once its end is known.
 // Every element first makes room for all of its own bytes, so the stores after that need no checks.
+template <typename Storage>
 class BsonWriter {
  public:
-  explicit BsonWriter(std::size_t expectedSize) { Resize(0, std::max<std::size_t>(expectedSize, 256)); }
+  BsonWriter(Storage storage, std::size_t expectedSize) : storage_(std::move(storage)) {
+    Resize(0, std::max<std::size_t>(expectedSize, 256));
+  }
 
   template <typename Json>
   void Members(const Json& object, int depth) {
@@ -94,9 +131,7 @@ class BsonWriter {
     EndDocument(start);
   }
 
-  std::vector<std::uint8_t> Finish() && {
-    return std::vector<std::uint8_t>(buffer_.get(), at_);
-  }
+  auto Finish() && { return std::move(storage_).Finish(Size()); }
 
  private:
   template <typename Json>
@@ -223,10 +258,10 @@ class BsonWriter {
   void EndDocument(std::size_t start) {
     Reserve(1);
     *at_++ = 0;
-    StoreLittleEndian(buffer_.get() + start, static_cast<std::int32_t>(Size() - start));
+    StoreLittleEndian(base_ + start, static_cast<std::int32_t>(Size() - start));
   }
 
-  std::size_t Size() const { return static_cast<std::size_t>(at_ - buffer_.get()); }
+  std::size_t Size() const { return static_cast<std::size_t>(at_ - base_); }
 
   void Reserve(std::size_t bytes) {
     if (static_cast<std::size_t>(end_ - at_) < bytes) Grow(bytes);
@@ -235,39 +270,51 @@ class BsonWriter {
   void Grow(std::size_t bytes) {
     const std::size_t size = Size();
     if (bytes > MaxDocumentSize - size) ThrowTooLarge();
-    const auto capacity = static_cast<std::size_t>(end_ - buffer_.get());
+    const auto capacity = static_cast<std::size_t>(end_ - base_);
     Resize(size, std::min(std::max(capacity * 2, size + bytes), MaxDocumentSize));
   }
 
-  // The work buffer is plain memory: growing it need not clear the new room, and a large block
-  // usually grows in place.
   void Resize(std::size_t size, std::size_t capacity) {
-    auto* grown = static_cast<std::uint8_t*>(std::realloc(buffer_.get(), capacity));
-    if (!grown) throw std::bad_alloc();
-    (void)buffer_.release();
-    buffer_.reset(grown);
-    at_ = grown + size;
-    end_ = grown + capacity;
+    base_ = storage_.Resize(capacity);
+    at_ = base_ + size;
+    end_ = base_ + capacity;
   }
 
-  struct Free {
-    void operator()(std::uint8_t* memory) const { std::free(memory); }
-  };
-  std::unique_ptr<std::uint8_t, Free> buffer_;
+  Storage storage_;
+  std::uint8_t* base_ = nullptr;
   std::uint8_t* at_ = nullptr;   // the next byte to write
   std::uint8_t* end_ = nullptr;  // the end of the room made so far
 };
 
 template <typename Json>
-std::vector<std::uint8_t> Encode(const Json& document) {
+void CheckRoot(const Json& document) {
   if (!document.is_object()) throw std::invalid_argument("A BSON document must be a JSON object");
   if (BsonDateTimeMs(document)) throw std::invalid_argument("A BSON root cannot be a date-time");
+}
+
+template <typename Json>
+void EncodeInto(const Json& document, std::vector<std::uint8_t>& out) {
+  try {
+    CheckRoot(document);
+    // The vector's own room is the first guess: a buffer kept for the same document is already right.
+    BsonWriter<VectorStorage> writer(VectorStorage(out), std::max(out.size(), out.capacity()));
+    writer.Members(document, 1);
+    std::move(writer).Finish();
+  } catch (...) {
+    out.clear();
+    throw;
+  }
+}
+
+template <typename Json>
+std::vector<std::uint8_t> Encode(const Json& document) {
+  CheckRoot(document);
   // The same documents (a save above all) are written again and again at much the same size, so
   // the last size written on this thread sizes the work buffer: growing it from a guess would copy
   // it several times over. The result is copied out at its exact size, so a poor guess costs no
   // memory beyond the call.
   thread_local std::size_t lastSize = 0;
-  BsonWriter writer(lastSize + lastSize / 4);
+  BsonWriter<MallocStorage> writer(MallocStorage(), lastSize + lastSize / 4);
   writer.Members(document, 1);
   std::vector<std::uint8_t> bytes = std::move(writer).Finish();
   lastSize = bytes.size();
@@ -276,64 +323,17 @@ std::vector<std::uint8_t> Encode(const Json& document) {
 
 // ---- reading ----
 
-template <typename Json>
-Json ReadDocument(bson_iter_t& iter, bool isArray, int depth, const BsonReadOptions& options);
-
-std::string_view Key(const bson_iter_t& iter) {
-  // Keys are NUL-terminated inside the data; libbson has bounded them already.
-  return std::string_view(bson_iter_key(&iter), bson_iter_key_len(&iter));
+template <typename T>
+T LoadLittleEndian(const std::uint8_t* in) {
+  std::uint8_t bytes[sizeof(T)];
+  std::memcpy(bytes, in, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
+  T value;
+  std::memcpy(&value, bytes, sizeof(T));
+  return value;
 }
 
-template <typename Json>
-Json ReadValue(bson_iter_t& iter, int depth, const BsonReadOptions& options) {
-  switch (bson_iter_type(&iter)) {
-    case BSON_TYPE_DOUBLE:
-      return Json(bson_iter_double(&iter));
-    case BSON_TYPE_UTF8: {
-      std::uint32_t length = 0;
-      const char* text = bson_iter_utf8(&iter, &length);
-      if (!text || !IsValidUtf8(std::string_view(text, length), Utf8Nul::ByteOrC080))
-        throw CorruptDataError(fmt::format("BSON string at key \"{}\" is not valid UTF-8", Key(iter)));
-      return Json(std::string(text, length));
-    }
-    case BSON_TYPE_DOCUMENT:
-    case BSON_TYPE_ARRAY: {
-      const bool isArray = bson_iter_type(&iter) == BSON_TYPE_ARRAY;
-      if (depth + 1 > BsonMaxDepth) throw CorruptDataError("BSON document nested too deeply");
-      // libbson bounds a sub-document's length but does not look at its final byte.
-      std::uint32_t length = 0;
-      const std::uint8_t* data = nullptr;
-      if (isArray)
-        bson_iter_array(&iter, &length, &data);
-      else
-        bson_iter_document(&iter, &length, &data);
-      bson_iter_t child;
-      if (!data || length < 5 || data[length - 1] != 0 || !bson_iter_recurse(&iter, &child))
-        throw CorruptDataError(fmt::format("BSON sub-document at key \"{}\" is malformed", Key(iter)));
-      return ReadDocument<Json>(child, isArray, depth + 1, options);
-    }
-    case BSON_TYPE_BOOL: {
-      // libbson reads any non-zero byte as true; only 0 and 1 are valid.
-      const std::uint8_t raw = iter.raw[iter.d1];
-      if (raw > 1) throw CorruptDataError(fmt::format("BSON bool at key \"{}\" is neither 0 nor 1", Key(iter)));
-      return Json(raw == 1);
-    }
-    case BSON_TYPE_DATE_TIME:
-      return BsonDateTime<Json>(bson_iter_date_time(&iter));
-    case BSON_TYPE_NULL:
-      return Json(nullptr);
-    case BSON_TYPE_INT32:
-      return Json(static_cast<std::int64_t>(bson_iter_int32(&iter)));
-    case BSON_TYPE_INT64:
-      return Json(bson_iter_int64(&iter));
-    default:
-      break;
-  }
-  throw CorruptDataError(fmt::format("BSON element at key \"{}\" has unsupported type 0x{:02x}", Key(iter),
-                                     static_cast<unsigned>(bson_iter_type(&iter))));
-}
-
-// Adds a member unless its key is there already (then returns false and leaves `value` alone).
+// Adds a member unless its key is there already (then returns false).
 // An ordered object looks keys up one by one, so a large one gets a hash index; without it a
 // document with many keys (the pending rewards map) would decode in quadratic time. The index
 // holds views of the keys in the input, which outlives the decode (the members' own strings move
@@ -343,70 +343,192 @@ class MemberAppender {
  public:
   explicit MemberAppender(Json& object) : members_(object.template get_ref<typename Json::object_t&>()) {}
 
-  bool TryAppend(std::string_view inputKey, Json& value) {
+  /// The new member's value (null), or nullptr when the key is there already.
+  Json* TryAppend(std::string_view inputKey) {
     if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-      if (index_.empty() && keys_.size() < IndexFrom) {
-        for (std::string_view key : keys_)
-          if (key == inputKey) return false;
-        keys_.push_back(inputKey);
-        if (keys_.size() == IndexFrom) index_.insert(keys_.begin(), keys_.end());
+      if (index_.empty() && count_ < IndexFrom) {
+        for (std::size_t i = 0; i < count_; ++i)
+          if (keys_[i] == inputKey) return nullptr;
+        keys_[count_++] = inputKey;
+        if (count_ == IndexFrom) index_.insert(keys_.begin(), keys_.end());
       } else if (!index_.insert(inputKey).second) {
-        return false;
+        return nullptr;
       }
-      members_.emplace_back(std::string(inputKey), std::move(value));  // the vector's own append, no lookup
-      return true;
+      return &members_.emplace_back(std::string(inputKey), nullptr).second;  // the vector's own append
     } else {
-      return members_.try_emplace(std::string(inputKey), std::move(value)).second;
+      auto [at, added] = members_.try_emplace(std::string(inputKey), nullptr);
+      return added ? &at->second : nullptr;
     }
   }
 
  private:
   static constexpr std::size_t IndexFrom = 16;
   typename Json::object_t& members_;
-  std::vector<std::string_view> keys_;
+  // The first keys live here, so a small object's check allocates nothing.
+  std::array<std::string_view, IndexFrom> keys_;
+  std::size_t count_ = 0;
   std::unordered_set<std::string_view> index_;
 };
 
+// One pass over the bytes builds the document and checks everything on the way: every length
+// against the room its document has, each document's terminator at exactly its last byte, text as
+// UTF-8, bools as 0 or 1, the nesting depth. Nothing is looked at twice.
 template <typename Json>
-Json ReadDocument(bson_iter_t& iter, bool isArray, int depth, const BsonReadOptions& options) {
-  Json result = isArray ? Json::array() : Json::object();
-  std::optional<MemberAppender<Json>> members;
-  if (!isArray) members.emplace(result);
-  while (bson_iter_next(&iter)) {
-    if (!IsValidUtf8(std::string_view(bson_iter_key(&iter), bson_iter_key_len(&iter)), Utf8Nul::Refused))
-      throw CorruptDataError("BSON key is not valid UTF-8");
-    Json value = ReadValue<Json>(iter, depth, options);
+class BsonReader {
+ public:
+  BsonReader(std::span<const std::uint8_t> bytes, const BsonReadOptions& options)
+      : data_(bytes.data()), options_(options) {}
+
+  // The document whose length field starts at `at`, `length` bytes long (checked by the caller:
+  // at least 5, within its parent, ending in 0).
+  void Document(std::size_t at, std::size_t length, bool isArray, int depth, Json& out) {
+    out = isArray ? Json::array() : Json::object();
+    const std::size_t count = CountElements(at, length);
     if (isArray) {
-      result.push_back(std::move(value));
-      continue;
+      out.template get_ref<typename Json::array_t&>().reserve(count);
+    } else if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+      out.template get_ref<typename Json::object_t&>().reserve(count);
     }
-    const std::string_view key = Key(iter);
-    if (members->TryAppend(key, value)) continue;
-    if (options.duplicateKeys == BsonDuplicateKeys::Reject)
-      throw CorruptDataError(fmt::format("BSON document holds the key \"{}\" twice", key));
-    result[std::string(key)] = std::move(value);
+    std::optional<MemberAppender<Json>> members;
+    if (!isArray) members.emplace(out);
+    const std::size_t last = at + length - 1;  // the terminator
+    std::size_t pos = at + 4;
+    while (pos < last) {
+      const std::uint8_t type = data_[pos++];
+      // Offsets in messages count from the start of the document the element is in.
+      if (type == 0) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - 1 - at));
+      const auto* keyStart = reinterpret_cast<const char*>(data_ + pos);
+      const void* nul = std::memchr(keyStart, 0, last - pos);
+      if (nul == nullptr) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - 1 - at));
+      const std::string_view key(keyStart, static_cast<std::size_t>(static_cast<const char*>(nul) - keyStart));
+      if (!IsValidUtf8(key, Utf8Nul::Refused)) throw CorruptDataError("BSON key is not valid UTF-8");
+      pos += key.size() + 1;
+      Json* slot = nullptr;
+      Json replaced;
+      if (isArray) {
+        slot = &out.template get_ref<typename Json::array_t&>().emplace_back();
+      } else {
+        slot = members->TryAppend(key);
+        if (slot == nullptr) {
+          if (options_.duplicateKeys == BsonDuplicateKeys::Reject)
+            throw CorruptDataError(fmt::format("BSON document holds the key \"{}\" twice", key));
+          slot = &replaced;
+        }
+      }
+      pos = Value(type, key, at, pos, last, depth, *slot);
+      if (slot == &replaced) out[std::string(key)] = std::move(replaced);
+    }
   }
-  // bson_iter_next stops both at the end and at a malformed element; only the latter sets err_off.
-  if (iter.err_off != 0) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", iter.err_off));
-  return result;
-}
+
+ private:
+  // Reads the value of an element of `type` that starts at `pos`, with room up to `end`; returns
+  // where the next element starts.
+  std::size_t Value(std::uint8_t type, std::string_view key, std::size_t documentStart, std::size_t pos,
+                    std::size_t end, int depth, Json& out) {
+    const std::size_t room = end - pos;
+    switch (type) {
+      case 0x01:
+        Need(8, room, key);
+        out = LoadLittleEndian<double>(data_ + pos);
+        return pos + 8;
+      case 0x02: {
+        Need(4, room, key);
+        const std::int32_t length = LoadLittleEndian<std::int32_t>(data_ + pos);
+        if (length < 1 || static_cast<std::size_t>(length) > room - 4 || data_[pos + 4 + length - 1] != 0)
+          throw CorruptDataError(fmt::format("BSON string at key \"{}\" is malformed", key));
+        const std::string_view text(reinterpret_cast<const char*>(data_ + pos + 4), static_cast<std::size_t>(length - 1));
+        if (!IsValidUtf8(text, Utf8Nul::ByteOrC080))
+          throw CorruptDataError(fmt::format("BSON string at key \"{}\" is not valid UTF-8", key));
+        out = std::string(text);
+        return pos + 4 + static_cast<std::size_t>(length);
+      }
+      case 0x03:
+      case 0x04: {
+        if (depth + 1 > BsonMaxDepth) throw CorruptDataError("BSON document nested too deeply");
+        Need(4, room, key);
+        const std::int32_t length = LoadLittleEndian<std::int32_t>(data_ + pos);
+        if (length < 5 || static_cast<std::size_t>(length) > room || data_[pos + length - 1] != 0)
+          throw CorruptDataError(fmt::format("BSON sub-document at key \"{}\" is malformed", key));
+        Document(pos, static_cast<std::size_t>(length), type == 0x04, depth + 1, out);
+        return pos + static_cast<std::size_t>(length);
+      }
+      case 0x08: {
+        Need(1, room, key);
+        const std::uint8_t raw = data_[pos];
+        if (raw > 1) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - documentStart));
+        out = raw == 1;
+        return pos + 1;
+      }
+      case 0x09:
+        Need(8, room, key);
+        out = BsonDateTime<Json>(LoadLittleEndian<std::int64_t>(data_ + pos));
+        return pos + 8;
+      case 0x0A:
+        out = nullptr;
+        return pos;
+      case 0x10:
+        Need(4, room, key);
+        out = static_cast<std::int64_t>(LoadLittleEndian<std::int32_t>(data_ + pos));
+        return pos + 4;
+      case 0x12:
+        Need(8, room, key);
+        out = LoadLittleEndian<std::int64_t>(data_ + pos);
+        return pos + 8;
+      default:
+        break;
+    }
+    throw CorruptDataError(
+        fmt::format("BSON element at key \"{}\" has unsupported type 0x{:02x}", key, static_cast<unsigned>(type)));
+  }
+
+  // How many elements the document seems to hold, so its container is sized once rather than grown
+  // member by member. Only a hint: it stops at anything odd, which the real pass then reports.
+  std::size_t CountElements(std::size_t at, std::size_t length) const {
+    const std::size_t last = at + length - 1;
+    std::size_t pos = at + 4, count = 0;
+    while (pos < last) {
+      const std::uint8_t type = data_[pos++];
+      const void* nul = std::memchr(data_ + pos, 0, last - pos);
+      if (type == 0 || nul == nullptr) break;
+      pos = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - data_) + 1;
+      std::size_t size = 0;
+      switch (type) {
+        case 0x01: case 0x09: case 0x12: size = 8; break;
+        case 0x10: size = 4; break;
+        case 0x08: size = 1; break;
+        case 0x0A: size = 0; break;
+        case 0x02: case 0x03: case 0x04: {
+          if (last - pos < 4) return count;
+          const std::int32_t declared = LoadLittleEndian<std::int32_t>(data_ + pos);
+          if (declared < 1) return count;
+          size = static_cast<std::size_t>(declared) + (type == 0x02 ? 4 : 0);
+          break;
+        }
+        default: return count;
+      }
+      if (size > last - pos) return count;
+      pos += size;
+      ++count;
+    }
+    return count;
+  }
+
+  static void Need(std::size_t bytes, std::size_t room, std::string_view key) {
+    if (bytes > room) throw CorruptDataError(fmt::format("BSON element at key \"{}\" runs past its document", key));
+  }
+
+  const std::uint8_t* data_;
+  const BsonReadOptions& options_;
+};
 
 template <typename Json>
 Json Decode(std::span<const std::uint8_t> bytes, const BsonReadOptions& options) {
   if (bytes.size() < 5) throw CorruptDataError("BSON data is shorter than an empty document");
-  // init_static checks that the declared size equals the data's length and that the last byte is 0.
-  bson_t bson;
-  if (!bson_init_static(&bson, bytes.data(), bytes.size()))
+  const std::int32_t declared = LoadLittleEndian<std::int32_t>(bytes.data());
+  if (declared < 5 || static_cast<std::size_t>(declared) != bytes.size() || bytes.back() != 0)
     throw CorruptDataError(fmt::format("BSON document size disagrees with the {} bytes of data", bytes.size()));
-  bson_iter_t iter;
-  if (!bson_iter_init(&iter, &bson)) throw CorruptDataError("BSON document is malformed");
-  // Our own walk runs first: it limits the nesting depth, so the library's recursive check below
-  // cannot be driven into a stack overflow by a crafted file.
-  Json result = ReadDocument<Json>(iter, false, 1, options);
-  bson_error_t error;
-  // Text was checked during the walk; the library's pass checks the structure once more.
-  if (!bson_validate_with_error(&bson, BSON_VALIDATE_NONE, &error))
-    throw CorruptDataError(fmt::format("BSON document is invalid: {}", error.message));
+  Json result;
+  BsonReader<Json>(bytes, options).Document(0, bytes.size(), false, 1, result);
   return result;
 }
 
@@ -414,6 +536,8 @@ Json Decode(std::span<const std::uint8_t> bytes, const BsonReadOptions& options)
 
 std::vector<std::uint8_t> JsonToBson(const nlohmann::json& document) { return Encode(document); }
 std::vector<std::uint8_t> JsonToBson(const nlohmann::ordered_json& document) { return Encode(document); }
+void JsonToBson(const nlohmann::json& document, std::vector<std::uint8_t>& out) { EncodeInto(document, out); }
+void JsonToBson(const nlohmann::ordered_json& document, std::vector<std::uint8_t>& out) { EncodeInto(document, out); }
 
 nlohmann::json BsonToJson(std::span<const std::uint8_t> bytes, const BsonReadOptions& options) {
   return Decode<nlohmann::json>(bytes, options);

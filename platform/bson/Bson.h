@@ -1,6 +1,6 @@
 #pragma once
-// BSON documents to and from nlohmann JSON: written straight into bytes, read through libbson's
-// iterator. The mapping:
+// BSON documents to and from nlohmann JSON: written straight into bytes, read in one checking pass.
+// The mapping:
 //
 //   JSON object        <-> document (0x03; the root must be one)
 //   JSON array         <-> array (0x04, keys "0", "1", ...)
@@ -49,6 +49,10 @@ struct BsonReadOptions {
 /// holds a NUL, a "$date" value is not an integer, nesting is too deep, or the document exceeds 2 GiB.
 std::vector<std::uint8_t> JsonToBson(const nlohmann::json& document);
 std::vector<std::uint8_t> JsonToBson(const nlohmann::ordered_json& document);
+/// The same into `out` (its contents replaced, its storage reused: the save packer keeps one
+/// buffer for every save it writes). On an error `out` is left empty.
+void JsonToBson(const nlohmann::json& document, std::vector<std::uint8_t>& out);
+void JsonToBson(const nlohmann::ordered_json& document, std::vector<std::uint8_t>& out);
 
 /// Decodes exactly one BSON document that fills `bytes`; CorruptDataError on anything malformed.
 nlohmann::json BsonToJson(std::span<const std::uint8_t> bytes, const BsonReadOptions& options = {});

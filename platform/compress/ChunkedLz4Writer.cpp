@@ -1,6 +1,7 @@
 #include "platform/compress/ChunkedLz4Writer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include <lz4.h>
@@ -14,6 +15,21 @@ void AppendVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
     value >>= 7;
   }
   out.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::size_t VarintLength(std::uint64_t value) {
+  std::size_t length = 1;
+  for (; value >= 0x80; value >>= 7) ++length;
+  return length;
+}
+
+std::uint8_t* StoreVarint(std::uint8_t* out, std::uint64_t value) {
+  while (value >= 0x80) {
+    *out++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *out++ = static_cast<std::uint8_t>(value);
+  return out;
 }
 
 }  // namespace
@@ -58,16 +74,23 @@ void ChunkedLz4Writer::Close() {
 
 void ChunkedLz4Writer::EmitChunk(std::span<const std::uint8_t> block) {
   const int length = static_cast<int>(block.size());
-  // The output space is the block's own length: a block that does not shrink is stored raw.
-  scratch_.resize(block.size());
+  // Compressed straight into the output, behind room for the longest header it can need (a packed
+  // length is below the block's); the output space is the block's own length, so a block that does
+  // not shrink is stored raw.
+  const std::size_t start = out_.size();
+  const std::size_t widest = VarintLength(ChunkedLz4FlagCompressed) + 2 * VarintLength(block.size());
+  out_.resize(start + widest + block.size());
   const int packed = LZ4_compress_default(reinterpret_cast<const char*>(block.data()),
-                                          reinterpret_cast<char*>(scratch_.data()), length, length);
+                                          reinterpret_cast<char*>(out_.data() + start + widest), length, length);
   if (packed > 0 && packed < length) {
-    AppendVarint(out_, ChunkedLz4FlagCompressed);
-    AppendVarint(out_, block.size());
-    AppendVarint(out_, static_cast<std::uint64_t>(packed));
-    out_.insert(out_.end(), scratch_.begin(), scratch_.begin() + packed);
+    std::uint8_t* header = out_.data() + start;
+    std::uint8_t* at = StoreVarint(header, ChunkedLz4FlagCompressed);
+    at = StoreVarint(at, block.size());
+    at = StoreVarint(at, static_cast<std::uint64_t>(packed));
+    if (at != header + widest) std::memmove(at, header + widest, static_cast<std::size_t>(packed));
+    out_.resize(static_cast<std::size_t>(at - out_.data()) + static_cast<std::size_t>(packed));
   } else {
+    out_.resize(start);
     AppendVarint(out_, 0);
     AppendVarint(out_, block.size());
     out_.insert(out_.end(), block.begin(), block.end());
@@ -76,13 +99,19 @@ void ChunkedLz4Writer::EmitChunk(std::span<const std::uint8_t> block) {
 
 std::vector<std::uint8_t> ChunkedLz4Writer::Compress(std::span<const std::uint8_t> data, std::size_t blockSize) {
   std::vector<std::uint8_t> out;
-  out.reserve(LZ4_compressBound(static_cast<int>(std::min<std::size_t>(data.size(), LZ4_MAX_INPUT_SIZE))) + 64);
+  Compress(data, out, blockSize);
+  return out;
+}
+
+void ChunkedLz4Writer::Compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out,
+                                std::size_t blockSize) {
+  out.clear();
+  out.reserve(data.size() + data.size() / 64 + 64);  // room for a block stored raw, and every header
   ChunkedLz4Writer writer(out, blockSize);
   // Cut straight from the input: the same chunks as buffered writes, without copying each block.
   for (std::size_t offset = 0; offset < data.size(); offset += writer.blockSize_)
     writer.EmitChunk(data.subspan(offset, std::min(writer.blockSize_, data.size() - offset)));
   writer.Close();
-  return out;
 }
 
 }  // namespace mg

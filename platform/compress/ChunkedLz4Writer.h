@@ -36,6 +36,9 @@ class ChunkedLz4Writer {
   /// The whole stream for `data` in one call (empty data gives an empty stream).
   static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data,
                                             std::size_t blockSize = ChunkedLz4BlockSize);
+  /// The same into `out` (its contents replaced, its storage reused across calls).
+  static void Compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out,
+                       std::size_t blockSize = ChunkedLz4BlockSize);
 
  private:
   void EmitChunk(std::span<const std::uint8_t> block);
@@ -43,7 +46,6 @@ class ChunkedLz4Writer {
   std::vector<std::uint8_t>& out_;
   std::size_t blockSize_;
   std::vector<std::uint8_t> buffer_;
-  std::vector<std::uint8_t> scratch_;
   bool closed_ = false;
 };
 

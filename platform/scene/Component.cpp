@@ -14,9 +14,14 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 SceneManager& Component::Manager() const { return owner_->Manager(); }
 
+void Component::NoteHierarchyChange() const {
+  if (owner_ != nullptr) owner_->Manager().NoteHierarchyChange();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_ != nullptr) owner_->NoteChange();
   if (destroyRequested_ || owner_ == nullptr || !owner_->ActiveInHierarchy()) return;
   if (enabled) {
     Activate();

@@ -78,6 +78,13 @@ class Component : public LifetimeOwner {
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationPause(bool paused) {}
 
+  /// For components whose object's placement and hierarchy feed a cached layout (UI rectangles):
+  /// called in the constructor, it makes the object report its changes to the manager's
+  /// HierarchyVersion.
+  void TrackHierarchyChanges() { tracksHierarchy_ = true; }
+  /// Reports a change of this component's own state that a cached layout depends on.
+  void NoteHierarchyChange() const;
+
  private:
   friend class GameObject;
   friend class SceneManager;
@@ -101,6 +108,7 @@ class Component : public LifetimeOwner {
   bool started_ = false;
   bool destroyRequested_ = false;
   bool finished_ = false;  // OnDisable/OnDestroy done at destruction
+  bool tracksHierarchy_ = false;
 };
 
 }  // namespace mg

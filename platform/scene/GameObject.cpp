@@ -20,6 +20,15 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+std::size_t GameObject::NextLookupKey() {
+  static std::size_t next = 0;
+  return ++next;
+}
+
+void GameObject::NoteChange() const {
+  if (tracksHierarchy_ || (parent_ != nullptr && parent_->tracksHierarchy_)) manager_->NoteHierarchyChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -70,7 +79,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   }
   component->owner_ = this;
   Component& added = *component;
+  if (added.tracksHierarchy_) tracksHierarchy_ = true;
   components_.push_back(std::move(component));
+  ForgetLookups();
+  NoteChange();
   manager_->Register(added);
   if (activeInHierarchy_) added.Activate();
 }
@@ -91,6 +103,7 @@ void GameObject::RefreshActive() {
   const bool now = ComputeActive();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  NoteChange();
 
   // Callbacks may add or remove components and children, or flip this object again;
   // work on snapshots and stop as soon as a nested change has taken over.
@@ -135,6 +148,8 @@ void GameObject::Reparent(GameObject* newParent, Scene* scene, bool worldPositio
   auto found = std::find_if(from.begin(), from.end(), [this](const auto& object) { return object.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*found);
   from.erase(found);
+  // Moving any object may move UI below it: always reported.
+  manager_->NoteHierarchyChange();
   parent_ = newParent;
   transform_.Changed();
   scene_ = newParent != nullptr ? nullptr : scene;

@@ -3,6 +3,7 @@
 // Objects are made by the SceneManager (or a Scene) and owned by their parent or scene.
 // Errors: throws std::invalid_argument for an unknown layer or component name or a bad parent,
 // std::out_of_range for a layer outside 0..31, std::logic_error on a destroyed object.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -81,11 +82,8 @@ class GameObject : public LifetimeOwner {
   /// The first component of type T (or derived from it), skipping destroyed ones; nullptr if none.
   template <typename T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (component->destroyRequested_) continue;
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
-    }
-    return nullptr;
+    const Lookup& lookup = LookupOf<T>();
+    return lookup.count != 0 ? static_cast<T*>(lookupItems_[lookup.first]) : nullptr;
   }
   template <typename T>
   /// Every component of type T (or derived) on this object, in the order added, skipping
@@ -136,12 +134,49 @@ class GameObject : public LifetimeOwner {
   GameObject(SceneManager& manager, std::string name);
 
   void Attach(std::unique_ptr<Component> component);
+  // Lookups by type go through a small table per object, keyed by a number per type and filled on
+  // first use with what the casts find; any change to the component list clears it. Entries point
+  // into lookupItems_ (the cast pointers, in the order added).
+  struct Lookup {
+    std::size_t key = 0;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  static std::size_t NextLookupKey();
   template <typename T>
-  void CollectOwn(std::vector<T*>& found) const {
+  static std::size_t LookupKey() {
+    static const std::size_t key = NextLookupKey();
+    return key;
+  }
+  template <typename T>
+  const Lookup& LookupOf() const {
+    const std::size_t key = LookupKey<T>();
+    for (const Lookup& lookup : lookups_)
+      if (lookup.key == key) return lookup;
+    Lookup made{key, static_cast<std::uint32_t>(lookupItems_.size()), 0};
     for (const auto& component : components_) {
       if (component->destroyRequested_) continue;
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        lookupItems_.push_back(static_cast<void*>(match));
+        ++made.count;
+      }
     }
+    lookups_.push_back(made);
+    return lookups_.back();
+  }
+  /// Forgets the lookup table (the component list or a component's destroyed state changed).
+  void ForgetLookups() {
+    lookups_.clear();
+    lookupItems_.clear();
+  }
+  /// Reports a change that a cached layout over this object may depend on.
+  void NoteChange() const;
+
+  template <typename T>
+  void CollectOwn(std::vector<T*>& found) const {
+    const Lookup& lookup = LookupOf<T>();
+    found.reserve(found.size() + lookup.count);
+    for (std::uint32_t i = 0; i < lookup.count; ++i) found.push_back(static_cast<T*>(lookupItems_[lookup.first + i]));
   }
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -172,6 +207,9 @@ class GameObject : public LifetimeOwner {
   Transform transform_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  bool tracksHierarchy_ = false;  // holds a component that asked for its changes to be reported
+  mutable std::vector<Lookup> lookups_;
+  mutable std::vector<void*> lookupItems_;
 };
 
 template <typename T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -246,6 +246,8 @@ void SceneManager::Compact() {
 // ---- Destruction --------------------------------------------------------------------
 
 void SceneManager::MarkDestroyed(GameObject& object) {
+  if (object.tracksHierarchy_) NoteHierarchyChange();
+  object.ForgetLookups();
   object.destroyRequested_ = true;
   object.EndLifetime();
   for (auto& component : object.components_) {
@@ -268,6 +270,10 @@ void SceneManager::RequestDestroy(GameObject& object) {
 void SceneManager::RequestDestroy(Component& component) {
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
+  if (component.owner_ != nullptr) {
+    component.owner_->ForgetLookups();
+    component.owner_->NoteChange();
+  }
   component.EndLifetime();
   pendingComponents_.push_back(&component);
 }
@@ -324,6 +330,7 @@ void SceneManager::ProcessDestroys() {
         auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
         std::unique_ptr<Component> doomed = std::move(*found);
         list.erase(found);
+        component->owner_->ForgetLookups();
         Unregister(*doomed);
       }
       continue;

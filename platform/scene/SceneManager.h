@@ -147,6 +147,14 @@ class SceneManager {
   /// OnApplicationQuit for every live component.
   void ApplicationQuit();
 
+  /// A count that grows whenever an object that tracks hierarchy changes (one holding a UI
+  /// rectangle), or a child of one, changes its placement, activity, components or children, and
+  /// whenever any object moves in the hierarchy. Caches of layout compare it with the count they
+  /// were built at.
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  /// Reports such a change (components call it for their own state a layout depends on).
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
+
   /// How many operations are queued or running.
   int PendingOperations() const { return static_cast<int>(operations_.size()); }
 
@@ -257,6 +265,7 @@ class SceneManager {
   mutable std::unordered_map<std::type_index, TypeList> byType_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
+  std::uint64_t hierarchyVersion_ = 0;
 };
 
 /// Builds a template under parent (see SceneManager::Instantiate).

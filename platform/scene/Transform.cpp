@@ -9,10 +9,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace mg {
 
 void Transform::Changed() {
+  owner_->NoteChange();  // before the early return: UI placements never read the world matrix
   if (worldStale_ && rotationStale_) return;
   worldStale_ = rotationStale_ = true;
   for (const auto& child : owner_->children_) child->transform_.Changed();
@@ -171,6 +173,7 @@ void Transform::SetSiblingIndex(int index) {
   const int last = static_cast<int>(siblings.size()) - 1;
   const int to = index < 0 ? 0 : (index > last ? last : index);
   if (from == to) return;
+  owner_->manager_->NoteHierarchyChange();
   std::unique_ptr<GameObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));

@@ -28,6 +28,7 @@ class Transform {
   // Local placement (relative to the parent).
   const glm::vec3& LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     Changed();
   }
@@ -40,6 +41,7 @@ class Transform {
   const glm::vec3& LocalScale() const { return localScale_; }
   /// Per axis; zero or negative scales are kept as given.
   void SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     Changed();
   }

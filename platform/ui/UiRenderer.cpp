@@ -34,7 +34,9 @@ ImageId UiRenderer::LoadImage(Renderer& renderer, const std::string& path) {
 
 void UiRenderer::Draw(Renderer& renderer, std::span<const UiElement> elements, int baseLayer) {
   const int previousLayer = renderer.Layer();
-  auto loadImage = [this, &renderer](const std::string& path) { return LoadImage(renderer, path); };
+  // One context for the pass: the image loader is made once, not once per element.
+  UiDrawContext context{renderer, {}, 1.0f, 1.0f,
+                        [this, &renderer](const std::string& path) { return LoadImage(renderer, path); }};
   for (const UiElement& element : elements) {
     if (!element.visible || element.alpha <= 0) continue;
     if (element.clipped && element.clip.IsEmpty()) continue;
@@ -42,7 +44,9 @@ void UiRenderer::Draw(Renderer& renderer, std::span<const UiElement> elements, i
     if (element.clipped) renderer.PushClip(element.clip);
     const Affine2D& m = element.toScreen;
     const bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-    UiDrawContext context{renderer, element.localRect, 1.0f, element.alpha, loadImage};
+    context.rect = element.localRect;
+    context.pixelScale = 1.0f;
+    context.alpha = element.alpha;
     if (axisAligned) {
       context.rect = TransformRect(m, element.localRect);
       context.pixelScale = std::sqrt(m.a * m.d);

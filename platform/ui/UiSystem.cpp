@@ -78,7 +78,29 @@ void UiSystem::UpdateLayout() {
   }
 }
 
+bool UiSystem::IsDirty() const {
+  // The version comes first: a destroyed component's stamp entry must not be read.
+  if (!built_ || manager_.HierarchyVersion() != builtVersion_ || screenSize_ != builtScreen_ ||
+      SafeArea() != builtSafeArea_)
+    return true;
+  for (const Stamp& stamp : stamps_)
+    if (stamp.component->ParameterStamp() != stamp.value) return true;
+  return false;
+}
+
 const std::vector<UiElement>& UiSystem::CollectElements() {
+  if (IsDirty()) Rebuild();
+  return elements_;
+}
+
+void UiSystem::Rebuild() {
+  ++rebuilds_;
+  // Taken before the layout pass: whatever the pass itself moves makes the next frame lay out again,
+  // as every frame did before the cache, until a pass changes nothing.
+  const std::uint64_t version = manager_.HierarchyVersion();
+  builtScreen_ = screenSize_;
+  builtSafeArea_ = SafeArea();
+  stamps_.clear();
   UpdateLayout();
   chunks_.clear();
   for (Canvas* canvas : RootCanvases()) {
@@ -106,7 +128,8 @@ const std::vector<UiElement>& UiSystem::CollectElements() {
       elements_.push_back(element);
     }
   }
-  return elements_;
+  builtVersion_ = version;
+  built_ = true;
 }
 
 void UiSystem::Walk(GameObject& object, const Affine2D& parentToScreen, const Rect& parentRect, float alpha,
@@ -133,6 +156,8 @@ void UiSystem::Walk(GameObject& object, const Affine2D& parentToScreen, const Re
       return;
     }
   }
+  for (const IUiLayoutParameters* parameters : object.GetComponents<IUiLayoutParameters>())
+    stamps_.push_back({parameters, parameters->ParameterStamp()});
   const Affine2D toScreen = isRoot ? parentToScreen : parentToScreen * rect->LocalPlacementIn(parentRect);
   const Rect localRect = isRoot ? parentRect : rect->LocalRectIn(parentRect);
 

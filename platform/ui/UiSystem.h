@@ -8,12 +8,19 @@
 // phase. Give the gesture recogniser this system (a shared_ptr) as its UI hit
 // tester so board touches over UI are flagged.
 //
+// Caching: the layout pass and the element list are kept from frame to frame and made again
+// only when something they depend on changed: the scene manager's HierarchyVersion (rectangles,
+// transforms, activity, components, children and their order, canvases, canvas groups, masks), the
+// screen size or safe area, or the stamp of a layout component's public settings. What elements
+// draw (colours, texts, sprites, fills) is read from them every frame and needs no rebuild.
+//
 // Order: canvases by sorting order (ties keep the order they were created in),
 // and within a canvas parents before children, siblings in order. Later draws
 // over earlier; ray casts go the other way. A canvas's sorting order maps to the
 // renderer layer BaseLayer() + order.
 // Errors: none thrown; faults of handlers and elements are logged by the event system and the
 // renderer.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +39,7 @@ class Canvas;
 class EventSystem;
 class GameObject;
 class Graphic;
+class IUiLayoutParameters;
 class Renderer;
 class SceneManager;
 class UiRenderer;
@@ -83,10 +91,16 @@ class UiSystem : public IUiHitTester {
 
   /// The active root canvases in draw order.
   std::vector<Canvas*> RootCanvases() const;
-  /// Pushes the screen to every canvas and runs the layout pass (fitters, then groups and safe areas).
+  /// Pushes the screen to every canvas and runs the layout pass (fitters, then groups and safe
+  /// areas), whether or not anything changed.
   void UpdateLayout();
-  /// Lays out and lists every drawable and hittable element in draw order.
+  /// Every drawable and hittable element in draw order, laid out; the list of the last call when
+  /// nothing it depends on changed since.
   const std::vector<UiElement>& CollectElements();
+  /// Forgets the cached layout and element list (for a change no setter reports).
+  void MarkDirty() { built_ = false; }
+  /// How many times the element list was made (for tests and benchmarks of the cache).
+  std::uint64_t RebuildCount() const { return rebuilds_; }
 
   /// Every raycast target under a screen point, topmost first. Graphics under a
   /// canvas group that does not block raycasts, outside their masks, or inactive are skipped.
@@ -109,6 +123,12 @@ class UiSystem : public IUiHitTester {
 
  private:
   struct Chunk;
+  struct Stamp {
+    const IUiLayoutParameters* component;
+    std::uint64_t value;
+  };
+  bool IsDirty() const;
+  void Rebuild();
   std::vector<RaycastResult> Hits(glm::vec2 screenPoint, bool firstOnly);
   void Walk(GameObject& object, const Affine2D& parentToScreen, const Rect& parentRect, float alpha, bool blocks,
             std::optional<Rect> clip, int chunk, bool isRoot);
@@ -119,6 +139,13 @@ class UiSystem : public IUiHitTester {
   int baseLayer_ = kDefaultBaseLayer;
   std::vector<UiElement> elements_;
   std::vector<Chunk> chunks_;
+  // What the kept list was built from.
+  bool built_ = false;
+  std::uint64_t builtVersion_ = 0;
+  glm::vec2 builtScreen_{0};
+  Rect builtSafeArea_;
+  std::vector<Stamp> stamps_;
+  std::uint64_t rebuilds_ = 0;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<UiRenderer> renderer_;
 };

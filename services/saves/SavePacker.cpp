@@ -21,6 +21,20 @@ namespace mg {
 auto SaveKeySettings::Describe() { return Fields(Field("Salt", &SaveKeySettings::Salt)); }
 
 namespace {
+
+// The work buffers of packing, kept per thread (saves are packed on the serial worker): a save of a
+// few MiB written again and again would otherwise take fresh memory, and fault its pages in, every
+// time. Only the finished file is new memory.
+struct PackScratch {
+  std::vector<std::uint8_t> bson;
+  std::vector<std::uint8_t> stream;
+};
+
+PackScratch& Scratch() {
+  thread_local PackScratch scratch;
+  return scratch;
+}
+
 void LogNoKey() {
   LogError(std::string("Cannot read Savegame encryption key file resource '") + SavePacker::KeyResource +
            "'. Savegame save and loading will fail.");
@@ -68,8 +82,16 @@ SaveBytes SavePacker::Pack(const Json& document) const {
 SaveBytes SavePacker::PackWithIv(const Json& document, std::span<const std::uint8_t> iv) const {
   if (!key_) throw std::runtime_error("The save cannot be packed: there is no save key");
   if (iv.size() != AesBlockSize) throw std::invalid_argument("The save's vector must be 16 bytes");
-  const std::vector<std::uint8_t> bson = JsonToBson(document);
-  const std::vector<std::uint8_t> stream = ChunkedLz4Writer::Compress(bson);
+  PackScratch& scratch = Scratch();
+  JsonToBson(document, scratch.bson);
+  return PackEncoded(scratch.bson, iv);
+}
+
+SaveBytes SavePacker::PackEncoded(std::span<const std::uint8_t> bson, std::span<const std::uint8_t> iv) const {
+  if (!key_) throw std::runtime_error("The save cannot be packed: there is no save key");
+  if (iv.size() != AesBlockSize) throw std::invalid_argument("The save's vector must be 16 bytes");
+  std::vector<std::uint8_t>& stream = Scratch().stream;
+  ChunkedLz4Writer::Compress(bson, stream);
   SaveBytes file;
   file.reserve(AesBlockSize + Aes128CbcCipherLength(stream.size()));
   file.insert(file.end(), iv.begin(), iv.end());

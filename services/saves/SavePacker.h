@@ -58,6 +58,8 @@ class SavePacker final : public ISavePacker {
   SaveBytes Pack(const Json& document) const override;
   /// Packs behind a given vector (pinned files in tests).
   SaveBytes PackWithIv(const Json& document, std::span<const std::uint8_t> iv) const;
+  /// The file bytes of a document already encoded as BSON, behind a given vector.
+  SaveBytes PackEncoded(std::span<const std::uint8_t> bson, std::span<const std::uint8_t> iv) const;
   Json Unpack(std::span<const std::uint8_t> raw) const override;
   /// Only the packed form: CorruptDataError on any failure, no text fallback.
   Json UnpackPacked(std::span<const std::uint8_t> raw) const;

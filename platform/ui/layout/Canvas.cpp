@@ -13,6 +13,7 @@ void Canvas::SetScreenSize(glm::vec2 size) {
   if (size == screenSize_) return;
   screenSize_ = size;
   safeArea_ = {0, 0, size.x, size.y};
+  NoteHierarchyChange();
 }
 
 float Canvas::ScaleFactor() const {
@@ -39,6 +40,7 @@ void Canvas::Awake() {
 
 void Canvas::ReadFields(const nlohmann::json& fields) {
   ReadComponentFields(fields, *this);
+  NoteHierarchyChange();
 }
 
 void Canvas::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }

@@ -38,21 +38,21 @@ class Canvas : public Component {
   void SetScreenSize(glm::vec2 size);
   /// The part of the screen free of notches and system bars, in screen pixels (top-left origin).
   Rect SafeArea() const { return safeArea_; }
-  void SetSafeArea(const Rect& area) { safeArea_ = area; }
+  void SetSafeArea(const Rect& area) { Assign(safeArea_, area); }
 
   /// ScaleWithScreenSize scales the canvas from the reference resolution (in screen pixels) to
   /// the screen by MatchWidthOrHeight; ConstantPixelSize uses a fixed factor. ScaleFactor reads
   /// them each time it is asked.
   CanvasScaleMode ScaleMode() const { return scaleMode_; }
-  void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+  void SetScaleMode(CanvasScaleMode mode) { Assign(scaleMode_, mode); }
   /// The screen size the layouts are designed for, in pixels (1080 x 1920 unless set).
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
+  void SetReferenceResolution(glm::vec2 resolution) { Assign(referenceResolution_, resolution); }
   /// 0 matches the width, 1 the height.
   float MatchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float match) { match_ = match; }
+  void SetMatchWidthOrHeight(float match) { Assign(match_, match); }
   /// The factor of ConstantPixelSize (and a multiplier of nothing otherwise).
-  void SetConstantScaleFactor(float factor) { constantScale_ = factor; }
+  void SetConstantScaleFactor(float factor) { Assign(constantScale_, factor); }
 
   /// Screen pixels per canvas unit.
   float ScaleFactor() const;
@@ -64,10 +64,10 @@ class Canvas : public Component {
 
   /// Higher orders draw later (on top) and are hit first.
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { Assign(sortingOrder_, order); }
   /// For a nested canvas: whether it draws at its own sorting order rather than with its parent.
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  void SetOverrideSorting(bool value) { Assign(overrideSorting_, value); }
   /// True when no ancestor has a RectTransform.
   bool IsRootCanvas() const;
 
@@ -88,6 +88,14 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  // The UI's layout is cached: a value that really changes reports it.
+  template <typename T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    NoteHierarchyChange();
+  }
+
   glm::vec2 screenSize_ = kDefaultReferenceResolution;
   Rect safeArea_{0, 0, kDefaultReferenceResolution.x, kDefaultReferenceResolution.y};
   CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;

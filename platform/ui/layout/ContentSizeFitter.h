@@ -9,7 +9,7 @@
 
 namespace mg {
 
-class ContentSizeFitter : public Component, public IUiSizeController {
+class ContentSizeFitter : public Component, public IUiSizeController, public IUiLayoutParameters {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
   friend constexpr auto DescribeEnum(FitMode) {
@@ -21,6 +21,7 @@ class ContentSizeFitter : public Component, public IUiSizeController {
 
   /// Sets the object's size to the preferred size of its layout group on the axes set to fit.
   void FitSize() override;
+  std::uint64_t ParameterStamp() const override { return StampOf(horizontalFit, verticalFit); }
   static auto Describe() {
     return mg::Fields(mg::Field("horizontalFit", &ContentSizeFitter::horizontalFit),
                       mg::Field("verticalFit", &ContentSizeFitter::verticalFit));

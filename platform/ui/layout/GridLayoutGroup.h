@@ -35,6 +35,9 @@ class GridLayoutGroup : public LayoutGroup {
   /// The whole block of cells plus padding (just the padding with no children); ApplyLayout
   /// places and sizes each active child in its cell.
   glm::vec2 PreferredSize() const override;
+  std::uint64_t ParameterStamp() const override {
+    return StampOf(LayoutGroup::ParameterStamp(), cellSize, spacing, startAxis, constraint, constraintCount);
+  }
   void ApplyLayout() override;
   static auto Describe() {
     return mg::Fields(LayoutGroup::Describe(), mg::Field("cellSize", &GridLayoutGroup::cellSize),

@@ -20,6 +20,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   /// The children's preferred sizes plus spacing and padding along the run, the largest across.
   glm::vec2 PreferredSize() const override;
+  std::uint64_t ParameterStamp() const override {
+    return StampOf(LayoutGroup::ParameterStamp(), spacing, childControlWidth, childControlHeight,
+                   childForceExpandWidth, childForceExpandHeight);
+  }
   /// Places (and, with child control, sizes) the active children, in sibling order.
   void ApplyLayout() override;
   static auto Describe() {

@@ -7,17 +7,22 @@
 
 #include "platform/reflect/Field.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/layout/UiLayout.h"
 
 namespace mg {
 
 class RectTransform;
 
-class LayoutElement : public Component {
+class LayoutElement : public Component, public IUiLayoutParameters {
  public:
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
   bool ignoreLayout = false;
+
+  std::uint64_t ParameterStamp() const override {
+    return StampOf(minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout);
+  }
 
   static auto Describe() {
     return mg::Fields(mg::Field("minWidth", &LayoutElement::minWidth),

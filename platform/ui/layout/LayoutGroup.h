@@ -14,13 +14,14 @@ namespace mg {
 
 class RectTransform;
 
-class LayoutGroup : public Component, public IUiLayoutController {
+class LayoutGroup : public Component, public IUiLayoutController, public IUiLayoutParameters {
  public:
   Padding padding;
   ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
   /// The size the group needs for its children as they are (padding included).
   virtual glm::vec2 PreferredSize() const = 0;
+  std::uint64_t ParameterStamp() const override { return StampOf(padding, childAlignment); }
 
  protected:
   std::vector<RectTransform*> LayoutChildren() const;

@@ -78,13 +78,13 @@ glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDel
 
 void RectTransform::SetOffsetMin(glm::vec2 value) {
   const glm::vec2 change = value - OffsetMin();
-  sizeDelta_ -= change;
+  Assign(sizeDelta_, sizeDelta_ - change);
   SetAnchoredPosition(AnchoredPosition() + change * (glm::vec2(1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 value) {
   const glm::vec2 change = value - OffsetMax();
-  sizeDelta_ += change;
+  Assign(sizeDelta_, sizeDelta_ + change);
   SetAnchoredPosition(AnchoredPosition() + change * pivot_);
 }
 
@@ -92,7 +92,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const RectTransform* parent = ParentRect();
   const float parentSize = parent != nullptr ? parent->Size()[i] : 0.0f;
-  sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  glm::vec2 sizeDelta = sizeDelta_;
+  sizeDelta[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  Assign(sizeDelta_, sizeDelta);
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -248,7 +250,10 @@ void RectTransform::SetMargins(Margins margins) {
   SetOffsetMax({-margins.right, -margins.bottom});
 }
 
-void RectTransform::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
+void RectTransform::ReadFields(const nlohmann::json& fields) {
+  ReadComponentFields(fields, *this);
+  NoteHierarchyChange();
+}
 
 void RectTransform::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 

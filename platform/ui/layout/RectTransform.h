@@ -32,22 +32,28 @@ class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  /// Its object reports placement and hierarchy changes, which the UI's cached layout depends on.
+  RectTransform() { TrackHierarchyChanges(); }
+
   /// Where the rectangle's corners are tied to the parent's, as fractions of its size (0, 0 the
   /// top-left, 1, 1 the bottom-right); equal anchors give a fixed-size element. Read at layout.
   glm::vec2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(glm::vec2 value) { anchorMin_ = value; }
+  void SetAnchorMin(glm::vec2 value) { Assign(anchorMin_, value); }
   /// The bottom-right anchor (see AnchorMin).
   glm::vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(glm::vec2 value) { anchorMax_ = value; }
+  void SetAnchorMax(glm::vec2 value) { Assign(anchorMax_, value); }
   /// Sets both anchors to one point (a fixed-size element placed relative to it).
-  void SetAnchors(glm::vec2 point) { anchorMin_ = anchorMax_ = point; }
+  void SetAnchors(glm::vec2 point) {
+    Assign(anchorMin_, point);
+    Assign(anchorMax_, point);
+  }
   /// The point of the rectangle (fractions of its size) it is placed, rotated and scaled about.
   glm::vec2 Pivot() const { return pivot_; }
-  void SetPivot(glm::vec2 value) { pivot_ = value; }
+  void SetPivot(glm::vec2 value) { Assign(pivot_, value); }
   /// Own size minus the distance between the anchors, in canvas units (the size itself when the
   /// anchors meet).
   glm::vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(glm::vec2 value) { sizeDelta_ = value; }
+  void SetSizeDelta(glm::vec2 value) { Assign(sizeDelta_, value); }
   /// The pivot's offset from its anchor reference point (the Transform's local x, y).
   glm::vec2 AnchoredPosition() const;
   void SetAnchoredPosition(glm::vec2 value);
@@ -64,7 +70,7 @@ class RectTransform : public Component {
 
   /// An extra scale about the pivot that is not stored in the Transform (a button's press).
   float DisplayScale() const { return displayScale_; }
-  void SetDisplayScale(float scale) { displayScale_ = scale; }
+  void SetDisplayScale(float scale) { Assign(displayScale_, scale); }
 
   /// The own size in canvas units.
   glm::vec2 Size() const { return LocalRect().Size(); }
@@ -137,13 +143,20 @@ class RectTransform : public Component {
  private:
   AnchorSpan Anchors() const { return {anchorMin_, anchorMax_}; }
   void SetAnchorSpan(AnchorSpan span) {
-    anchorMin_ = span.min;
-    anchorMax_ = span.max;
+    Assign(anchorMin_, span.min);
+    Assign(anchorMax_, span.max);
   }
   PivotPoint PivotAt() const { return {pivot_}; }
-  void SetPivotAt(PivotPoint pivot) { pivot_ = pivot.point; }
+  void SetPivotAt(PivotPoint pivot) { Assign(pivot_, pivot.point); }
   Margins GetMargins() const;
   void SetMargins(Margins margins);
+  // Layouts are cached: a value that really changes reports it.
+  template <typename T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    NoteHierarchyChange();
+  }
 
   glm::vec2 anchorMin_{0, 0};
   glm::vec2 anchorMax_{1, 1};

@@ -1,16 +1,43 @@
 #pragma once
-// The layout pass the UI system runs before every ray cast and draw: first every
+// The layout pass the UI system runs before a ray cast or draw when something changed: first every
 // size controller bottom-up (a content size fitter sizes its object from its
 // children), then every layout controller top-down (a layout group places its
 // children, a safe area fits itself to the screen's safe area). Components take
 // part by implementing one of these interfaces.
 // Errors: none.
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include <glm/vec2.hpp>
 
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/JsonCodec.h"
 
 namespace mg {
+
+/// A layout component whose settings are plain public fields (assigned without a setter that could
+/// report the change): the UI system keeps the stamp it saw at its last layout and lays out again
+/// when it differs.
+class IUiLayoutParameters {
+ public:
+  virtual ~IUiLayoutParameters() = default;
+  virtual std::uint64_t ParameterStamp() const = 0;
+};
+
+/// A hash of the bytes of plain values (numbers, enums, vectors, Padding), for ParameterStamp.
+template <typename... Values>
+std::uint64_t StampOf(const Values&... values) {
+  std::uint64_t hash = 14695981039346656037ull;
+  auto add = [&hash](const auto& value) {
+    static_assert(std::is_trivially_copyable_v<std::decay_t<decltype(value)>>);
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  };
+  (add(values), ...);
+  return hash;
+}
 
 class IUiSizeController {
  public:

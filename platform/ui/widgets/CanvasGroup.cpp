@@ -7,11 +7,29 @@
 
 namespace mg {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+  const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+  if (clamped == alpha_) return;
+  alpha_ = clamped;
+  NoteHierarchyChange();  // the UI's element list holds the groups' alpha
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  if (value == blocksRaycasts_) return;
+  blocksRaycasts_ = value;
+  NoteHierarchyChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (value == ignoreParentGroups_) return;
+  ignoreParentGroups_ = value;
+  NoteHierarchyChange();
+}
 
 void CanvasGroup::ReadFields(const nlohmann::json& fields) {
   ReadComponentFields(fields, *this);
   SetAlpha(alpha_);
+  NoteHierarchyChange();
 }
 
 void CanvasGroup::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }

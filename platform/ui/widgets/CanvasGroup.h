@@ -21,10 +21,10 @@ class CanvasGroup : public Component {
   void SetInteractable(bool value) { interactable_ = value; }
   /// See Interactable.
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  void SetBlocksRaycasts(bool value);
   /// Stops the alpha and the flags of the groups above from reaching below this one.
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+  void SetIgnoreParentGroups(bool value);
 
   static auto Describe() {
     return mg::Fields(mg::Field("alpha", &CanvasGroup::alpha_),

@@ -4,6 +4,7 @@
 // fillAmount in [0, 1] (progress bars, cooldown rings).
 // Errors: none thrown; a sprite that cannot be found is logged when drawn.
 #include <string>
+#include <vector>
 
 #include "platform/reflect/EnumNames.h"
 #include "platform/ui/widgets/Graphic.h"
@@ -91,6 +92,19 @@ class Image : public Graphic {
 
  private:
   void DrawShape(UiDrawContext& context, const Rect& rect, ImageId image, Color color);
+
+  // A rounded rectangle's triangles as last drawn, with what they were made from: an unchanged
+  // element hands the same vertices to the renderer without working out its curves again.
+  struct RoundedMesh {
+    Rect rect;
+    float radius = -1;
+    float thickness = 0;  // 0 for the fill
+    Color32 color;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+  void DrawRounded(Renderer& renderer, RoundedMesh& mesh, const Rect& rect, float radius, float thickness, Color color);
+  RoundedMesh fillMesh_, outlineMesh_;
 
   ImageShape shape_ = ImageShape::Rectangle;
   float cornerRadius_ = 0;

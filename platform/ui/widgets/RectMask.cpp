@@ -6,7 +6,10 @@ namespace mg {
 
 void RectMask::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
-void Mask::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
+void Mask::ReadFields(const nlohmann::json& fields) {
+  ReadComponentFields(fields, *this);
+  NoteHierarchyChange();
+}
 
 void Mask::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }
 

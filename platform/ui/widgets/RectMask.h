@@ -21,7 +21,11 @@ class Mask : public RectMask {
  public:
   /// False hides the object's own graphic while still clipping (a scroll view's viewport).
   bool ShowMaskGraphic() const { return showMaskGraphic_; }
-  void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
+  void SetShowMaskGraphic(bool value) {
+    if (value == showMaskGraphic_) return;
+    showMaskGraphic_ = value;
+    NoteHierarchyChange();  // the UI's element list holds what is shown
+  }
   static auto Describe() { return mg::Fields(mg::Field("showMaskGraphic", &Mask::showMaskGraphic_)); }
   /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
   /// one warns) and out (what a copy of the object carries over).

@@ -25,10 +25,31 @@ void Text::Draw(UiDrawContext& context) {
   style.color.a *= context.alpha;
   if (style.color.a <= 0) return;
   if (bestFit_) {
-    style.size = context.renderer.BestFitSize(text_, context.rect, style, std::round(minSize_ * context.pixelScale),
-                                              std::round(maxSize_ * context.pixelScale));
+    style.size = FitSize(context.renderer, context.rect, style, std::round(minSize_ * context.pixelScale),
+                         std::round(maxSize_ * context.pixelScale));
   }
   context.renderer.DrawText(text_, context.rect, style);
+}
+
+float Text::FitSize(const Renderer& renderer, const Rect& box, const TextStyle& style, float minSize,
+                   float maxSize) {
+  // The fit depends on the box's size, not its place, and on what measuring reads of the style.
+  FitCache& c = fit_;
+  if (c.renderer == &renderer && c.text == text_ && c.width == box.width && c.height == box.height &&
+      c.minSize == minSize && c.maxSize == maxSize && c.font == style.font && c.wrap == style.wrap &&
+      c.lineSpacing == style.lineSpacing)
+    return c.size;
+  c.size = renderer.BestFitSize(text_, box, style, minSize, maxSize);
+  c.renderer = &renderer;
+  c.text = text_;
+  c.width = box.width;
+  c.height = box.height;
+  c.minSize = minSize;
+  c.maxSize = maxSize;
+  c.font = style.font;
+  c.wrap = style.wrap;
+  c.lineSpacing = style.lineSpacing;
+  return c.size;
 }
 
 void Text::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }

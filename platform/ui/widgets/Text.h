@@ -93,6 +93,19 @@ class Text : public Graphic {
   float minSize_ = 10;
   float maxSize_ = 60;
   std::string localizationKey_;
+
+  // The last best-fit answer, with everything it was measured from: the search measures the text
+  // several times, and a label that did not change has the same answer every frame.
+  struct FitCache {
+    const Renderer* renderer = nullptr;
+    std::string text;
+    float width = 0, height = 0, minSize = 0, maxSize = 0, lineSpacing = 0;
+    FontId font = 0;
+    bool wrap = false;
+    float size = 0;
+  };
+  float FitSize(const Renderer& renderer, const Rect& box, const TextStyle& style, float minSize, float maxSize);
+  FitCache fit_;
 };
 
 }  // namespace mg
