@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "core/app/GameApplication.h"
 #include "app/GameComposition.h"
 #include "app/GameScene.h"
+#include "app/ProcessStart.h"
 #include "platform/host/Host.h"
 #include "platform/host/TerminationSignals.h"
 #include "platform/log/Log.h"
@@ -20,7 +20,6 @@
 namespace mg {
 
 int RunApplication(const AppOptions& options) {
-  const auto processStart = std::chrono::steady_clock::now();
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
@@ -60,7 +59,7 @@ int RunApplication(const AppOptions& options) {
   app.Start(MakeGameComposition(app, *host, composition));
 
   std::optional<AutoPlaySession> autoplay;
-  if (options.autoplay) autoplay.emplace(*hostOptions.seed, options.turns, processStart);
+  if (options.autoplay) autoplay.emplace(*hostOptions.seed, options.turns, ProcessStart());
 
   int64_t frame = 0;
   bool reported = false;
@@ -69,9 +68,10 @@ int RunApplication(const AppOptions& options) {
     app.Frame();
     ++frame;
     if (!reported && app.IsGameStarted()) {
+      // The frame that ran GameStarted has been drawn and presented too: the player can play.
       reported = true;
-      auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart);
-      LogInfoF("GameStarted after {} updates, {:.1f} ms from process start", frame, elapsed.count());
+      LogInfoF("GameStarted after {} updates, {:.1f} ms from process start", frame, MillisecondsSinceProcessStart());
+      if (!options.headless) LogInfoF("First interactive frame presented {:.1f} ms from process start", MillisecondsSinceProcessStart());
     }
   }
   const bool screenshotOk = options.screenshot.empty() || host->SaveScreenshot(options.screenshot);

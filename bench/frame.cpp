@@ -1,10 +1,12 @@
 // One frame of a busy board (a full field, 21 defenders, a volley in flight, damage numbers)
 // drawn offscreen at 540 x 960 and 1080 x 1920, and to the null renderer (recording only).
-// "Still" draws the same moment again (what changed is nothing, so what is kept is reused);
+// "Still" draws the same moment again (what changed is nothing, so what is kept is reused and
+// the unchanged frame is recorded and compared, not drawn); "redrawn" is the same still frame
+// drawn anyway, as after an expose;
 // "live" steps the board a 60th of a second between draws, untimed, so bullets fly, numbers
 // fade and volleys follow one another; every kCycle frames the board starts over (untimed),
 // so what a frame holds does not depend on how many frames the benchmark ran. The floor is
-// the same renderer's empty frame.
+// the same renderer's empty frame, drawn each time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,7 +21,7 @@ namespace {
 using namespace mg;
 using mg::bench::FullBoard;
 
-enum Mode { kFloor = 0, kStill = 1, kLive = 2 };
+enum Mode { kFloor = 0, kStill = 1, kLive = 2, kRedrawn = 3 };
 constexpr int kCycle = 60;
 
 void Run(benchmark::State& state, Renderer& renderer, glm::ivec2 screen, Mode mode) {
@@ -38,6 +40,7 @@ void Run(benchmark::State& state, Renderer& renderer, glm::ivec2 screen, Mode mo
       board->LiveFrame();
       state.ResumeTiming();
     }
+    if (mode == kRedrawn || mode == kFloor) renderer.Invalidate();
     if (mode == kFloor) {
       renderer.BeginFrame();
       renderer.Clear(colors::Black);
@@ -51,9 +54,11 @@ void Run(benchmark::State& state, Renderer& renderer, glm::ivec2 screen, Mode mo
   state.counters["rebuilt"] = board->world().LastFrame().rebuilt;
   state.counters["vertices"] = renderer.Stats().vertices;
   state.counters["glyphs"] = renderer.Stats().glyphs;
+  state.counters["drawn"] = double(renderer.FramesDrawn());
+  state.counters["skipped"] = double(renderer.FramesSkipped());
 }
 
-// Arguments: width, height, mode (0 floor, 1 still, 2 live).
+// Arguments: width, height, mode (0 floor, 1 still, 2 live, 3 still but redrawn).
 void BM_BoardFrameOffscreen(benchmark::State& state) {
   const glm::ivec2 screen{int(state.range(0)), int(state.range(1))};
   OffscreenRenderer renderer(screen);
@@ -62,9 +67,11 @@ void BM_BoardFrameOffscreen(benchmark::State& state) {
 BENCHMARK(BM_BoardFrameOffscreen)
     ->Args({540, 960, kFloor})
     ->Args({540, 960, kStill})
+    ->Args({540, 960, kRedrawn})
     ->Args({540, 960, kLive})
     ->Args({1080, 1920, kFloor})
     ->Args({1080, 1920, kStill})
+    ->Args({1080, 1920, kRedrawn})
     ->Args({1080, 1920, kLive})
     ->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,10 @@ void BM_FrameOffscreen(benchmark::State& state) {
   int frame = 0;
   int parts = int(state.range(2));
   DrawScene(r, frame++, parts);  // warm the glyph cache
-  for (auto _ : state) DrawScene(r, frame++, parts);
+  for (auto _ : state) {
+    r.Invalidate();  // drawn even when it equals the last frame (the clear-only floor does)
+    DrawScene(r, frame++, parts);
+  }
   state.counters["batches"] = r.Stats().batches;
   state.counters["vertices"] = r.Stats().vertices;
 }

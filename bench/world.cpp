@@ -141,6 +141,7 @@ void Run(benchmark::State& state, R& renderer, bool moving, bool world) {
   board.Draw(renderer);  // warm the glyph cache and the projections
   for (auto _ : state) {
     board.Step(moving);
+    renderer.Invalidate();  // this measures drawing: an idle board's unchanged frame is drawn too
     if (world) {
       board.Draw(renderer);
     } else {

@@ -19,6 +19,13 @@
 
 namespace mg {
 
+namespace {
+// A start takes a handful of updates. One still going after this many waits on something
+// slower (a configuration fetch, a fault that keeps GameStarted from coming), and its frames
+// go back to the usual pace instead of spinning.
+constexpr std::int64_t kUnpacedStartUpdates = 120;
+}  // namespace
+
 struct GameApplication::Owned {
   explicit Owned(Host& host) : nextFrame(host.Routines()) {}
   std::unique_ptr<DiskFileStorage> storage;
@@ -62,6 +69,16 @@ void GameApplication::Start(AppComposition composition) {
     if (buildGame) buildGame(scene);
   });
   scenes.LoadScene(scenes::Splash, LoadSceneMode::Single);
+  // The first scene is there before the first frame (which would otherwise show nothing and
+  // only build it): the queue holds just this load, and a scene step runs it now.
+  scenes.EndOfFrame();
+  // Until the game has started every frame runs as soon as the last one ends.
+  host_.SetStarting(true);
+}
+
+void GameApplication::OnGameStarted() {
+  gameStarted_ = true;
+  host_.SetStarting(false);
 }
 
 AppRoot* GameApplication::Root() const { return host_.Scenes().FindFirstObjectOfType<AppRoot>(); }
@@ -75,6 +92,7 @@ std::int64_t GameApplication::FrameCount() const { return host_.Clock().FrameCou
 
 void GameApplication::Frame() {
   host_.RunFrame();
+  if (host_.Starting() && FrameCount() >= kUnpacedStartUpdates) host_.SetStarting(false);
   if (!listening_) {
     if (Injector* injector = Context()) {
       if (auto started = injector->TryGet<GameStarted>()) {
@@ -101,6 +119,7 @@ void GameApplication::AnnounceQuit() {
 void GameApplication::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  host_.SetStarting(false);
   host_.Scenes().ApplicationQuit();
   AnnounceQuit();
   // Workers may still be finishing a fetch whose completion touches the context.

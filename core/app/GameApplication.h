@@ -53,7 +53,7 @@ class GameApplication {
 
  private:
   void AnnounceQuit();
-  void OnGameStarted() { gameStarted_ = true; }
+  void OnGameStarted();
 
   struct Owned;
   Host& host_;

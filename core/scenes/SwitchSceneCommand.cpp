@@ -12,7 +12,7 @@ namespace mg {
 
 namespace {
 Routine SwitchScene(std::shared_ptr<Command> command, SceneManager* scenes, LoadingStageProgressChanged* progress,
-                    std::string scene, std::function<void(bool)> finish) {
+                    const IClock* clock, std::string scene, std::function<void(bool)> finish) {
   std::vector<std::string> others;
   for (Scene* loaded : scenes->LoadedScenes()) {
     if (loaded->Name() != scenes::Loader && loaded->Name() != scenes::Splash) others.push_back(loaded->Name());
@@ -33,7 +33,11 @@ Routine SwitchScene(std::shared_ptr<Command> command, SceneManager* scenes, Load
   }
   while (!load->IsDone()) {
     progress->Dispatch(LoadingStageType::LoadingScene, static_cast<int>(load->Progress() * 100));
-    co_await WaitSeconds{0.1};
+    // The report repeats every 0.1 s of game time while the load runs; a load that ends
+    // sooner is reported done at the next update instead of at the end of the 0.1 s.
+    const double due = clock->Time() + 0.1;
+    WaitUntil reported{[load, clock, due] { return load->IsDone() || clock->Time() >= due; }};
+    co_await reported;
   }
   if (load->Failed()) {
     LogErrorF("Loading the scene '{}' failed: {}", scene, load->Error());
@@ -57,7 +61,7 @@ void SwitchSceneCommand::Execute() {
       }
     };
   }
-  Coroutiner->StartCoroutine(SwitchScene(shared_from_this(), Scenes.Pointer(), Progress.Pointer(), Scene(), finish));
+  Coroutiner->StartCoroutine(SwitchScene(shared_from_this(), Scenes.Pointer(), Progress.Pointer(), Clock.Pointer(), Scene(), finish));
 }
 
 }  // namespace mg

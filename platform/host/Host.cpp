@@ -105,6 +105,7 @@ void Host::RunFrame() {
     LogInfoF("Quitting on {}", TerminationSignals::Name(signal));
     quitRequested_ = true;
   }
+  if (paceNext_) PaceFrame();
   clock_->BeginFrame();
   const double now = clock_->UnscaledTime();
 
@@ -115,11 +116,15 @@ void Host::RunFrame() {
     bool paused = false;
     if (events_->TakePauseChange(paused)) scenes_->ApplicationPause(paused);
     glm::ivec2 size;
+    bool redraw = events_->TakeExposed();
     if (events_->TakeResized(size)) {
       gestures_.SetScreenSize(size.x, size.y);
       ui_->SetScreenSize(size);
       WorldSystem::Of(*scenes_).SetScreenSize(size);
+      redraw = true;
     }
+    // An unchanged frame is not drawn again, but the window may have lost what it showed.
+    if (redraw) renderer_->Invalidate();
   }
   // The UI sees each touch first; the gestures then flag the ones that started over it.
   const std::vector<PointerEvent> pointers = input_.TakePointerEvents();
@@ -145,7 +150,9 @@ void Host::RunFrame() {
   if (options_.drawFrames) DrawInto(*renderer_);
 
   scenes_->EndOfFrame();
-  if (!options_.headless) PaceFrame();
+  // The wait comes before the next frame, so what this one presented is out at once.
+  paceNext_ = !options_.headless && !starting_ && scenes_->PendingOperations() == 0;
+  if (!paceNext_) nextFrameDue_ = 0;  // pacing starts over from the first frame after the load
 }
 
 void Host::DrawInto(Renderer& renderer) {
@@ -170,7 +177,10 @@ void Host::PaceFrame() {
   using Clock = std::chrono::steady_clock;
   static const Clock::time_point start = Clock::now();
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  if (nextFrameDue_ == 0) nextFrameDue_ = elapsed;
+  if (nextFrameDue_ == 0) {
+    nextFrameDue_ = std::max(elapsed, 1e-9);  // the first paced frame runs at once
+    return;
+  }
   nextFrameDue_ += kTargetFrameSeconds;
   if (nextFrameDue_ > elapsed) {
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - elapsed));

@@ -61,6 +61,11 @@ class Host {
   void RunFrame();
   /// Runs frames until a quit is requested or `frames` frames have run; returns how many ran.
   int64_t Run(std::optional<int64_t> frames);
+  /// While starting (the application's start, until its game has started), and whenever a scene
+  /// operation is queued, frames run back to back: a windowed host otherwise holds each frame to
+  /// a 60th of a second, and no load should wait for that. Headless hosts never wait.
+  void SetStarting(bool starting) { starting_ = starting; }
+  bool Starting() const { return starting_; }
   /// Asks the loop to stop after the current frame.
   void RequestQuit() { quitRequested_ = true; }
   /// True once RequestQuit or a quit event (window close, SIGINT, SIGTERM) arrived.
@@ -133,6 +138,8 @@ class Host {
   std::shared_ptr<IRandomSource> random_;
   std::vector<Pass> drawPasses_;
   bool quitRequested_ = false;
+  bool starting_ = false;
+  bool paceNext_ = false;
   double nextFrameDue_ = 0;
 };
 

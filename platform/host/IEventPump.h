@@ -1,7 +1,7 @@
 #pragma once
 // The window's events as the host reads them once per frame: pointer input goes to the
 // Input the pump was made with; a quit, a resize and going to the background are kept
-// for the host to take. Nothing here fails; a pump with no window reports nothing.
+// for the host to take, and so is an expose (the window's pixels need drawing again). Nothing here fails; a pump with no window reports nothing.
 // Errors: none.
 #include <glm/vec2.hpp>
 
@@ -19,6 +19,9 @@ class IEventPump {
   virtual bool TakeResized(glm::ivec2& pixels) = 0;
   /// True when the app went to the background (minimised) or came back since the last call.
   virtual bool TakePauseChange(bool& paused) = 0;
+  /// True when the window's pixels must be drawn again since the last call (exposed, shown,
+  /// its render target or device lost), although nothing in the frame changed.
+  virtual bool TakeExposed() { return false; }
 };
 
 }  // namespace mg

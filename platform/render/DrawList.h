@@ -43,12 +43,14 @@ struct DrawCommand {
   uint32_t firstVertex = 0, vertexCount = 0;
   uint32_t firstIndex = 0, indexCount = 0;   // indices are relative to firstVertex
   int text = -1;               // index into DrawList::texts for text commands
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 /// One glyph to draw: the pen position of its line's top edge, before the text's transform.
 struct GlyphInstance {
   uint64_t key;                // see GlyphKey()
   glm::vec2 pen;
+  friend bool operator==(const GlyphInstance&, const GlyphInstance&) = default;
 };
 
 struct TextRecord {
@@ -59,6 +61,7 @@ struct TextRecord {
   Color32 color;
   Affine2D transform;
   uint32_t firstGlyph = 0, glyphCount = 0;
+  friend bool operator==(const TextRecord&, const TextRecord&) = default;
 };
 
 /// Packs a font, a whole pixel size (1-1023) and a code point into one cache key.
@@ -84,6 +87,10 @@ struct DrawList {
   void Reset();
   /// Puts the commands in layer order, keeping submission order within a layer.
   void Sort();
+  /// True when drawing this list gives exactly the pixels `other` gives: the same clear colour,
+  /// commands, vertices, glyphs and clips, bit for bit (so it may say false for an equal frame,
+  /// never true for a different one).
+  bool SameAs(const DrawList& other) const;
 };
 
 }  // namespace mg

@@ -51,6 +51,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame() {
   size_ = BackendBeginFrame();
+  // What the target shows stays in shown_; this frame records into the other list's storage.
+  if (listShown_) std::swap(list_, shown_);
+  listShown_ = false;
   list_.Reset();
   list_.clearColor = colors::Black;
   layer_ = 0;
@@ -70,7 +73,16 @@ void Renderer::EndFrame() {
   stats_.vertices = int(list_.vertices.size());
   stats_.indices = int(list_.indices.size());
   stats_.glyphs = int(list_.glyphs.size());
+  if (!redraw_ && size_ == shownSize_ && list_.SameAs(shown_)) {
+    stats_.skipped = true;
+    ++framesSkipped_;
+    return;
+  }
   stats_.batches = BackendEndFrame(list_);
+  redraw_ = false;
+  listShown_ = true;
+  shownSize_ = size_;
+  ++framesDrawn_;
 }
 
 // --- State -------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // The draw API the game and the UI draw through. Calls between BeginFrame and EndFrame
 // are recorded (shapes become triangles at once, text becomes glyph instances), and
 // EndFrame hands the frame to the backend sorted by layer, then by submission order.
+// A frame that records exactly what the last drawn one did is neither drawn nor presented
+// (the target still shows it); Invalidate forces the next one (an expose, a lost target).
 //
 // Coordinates are screen pixels: origin top-left, y down. Angles are degrees, 0 along
 // +x, growing clockwise on screen. Outlines are drawn inside the shape's edge.
@@ -9,6 +11,7 @@
 // Errors: construction without fonts throws std::invalid_argument; drawing never throws (an image
 // that cannot load is 0 and logged, a quad behind the camera returns false).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,6 +36,7 @@ struct FrameStats {
   int indices = 0;
   int glyphs = 0;
   int batches = 0;  // draw calls (window) or commands (offscreen) the backend ran; 0 for the null one
+  bool skipped = false;  // the frame equalled the one on the target, so the backend was not called
 };
 
 class Renderer {
@@ -46,8 +50,15 @@ class Renderer {
   void BeginFrame();
   /// Sets the colour the frame is cleared to (black unless set).
   void Clear(Color color);
-  /// Sorts the recorded frame, draws it and presents it.
+  /// Sorts the recorded frame, draws it and presents it, unless it is the frame the target
+  /// already shows (same size, same recorded drawing) and nothing invalidated it.
   void EndFrame();
+  /// Makes the next EndFrame draw and present even an unchanged frame (the window was exposed,
+  /// its pixels or textures were lost).
+  void Invalidate() { redraw_ = true; }
+  /// Frames drawn by the backend and frames skipped as unchanged, since construction.
+  int64_t FramesDrawn() const { return framesDrawn_; }
+  int64_t FramesSkipped() const { return framesSkipped_; }
   /// The target size in pixels (as of the last BeginFrame).
   glm::ivec2 Size() const { return size_; }
   /// The frame last recorded, sorted once EndFrame ran; for tests and tools.
@@ -182,6 +193,11 @@ class Renderer {
 
   std::shared_ptr<IFontMetrics> fonts_;
   DrawList list_;
+  DrawList shown_;  // the frame the backend last drew; swapped with list_, so no copy is made
+  bool redraw_ = true;
+  bool listShown_ = false;  // list_ is the frame the backend drew last
+  glm::ivec2 shownSize_{0};
+  int64_t framesDrawn_ = 0, framesSkipped_ = 0;
   FrameStats stats_;
   glm::ivec2 size_{0};
   int layer_ = 0;

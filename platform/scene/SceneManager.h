@@ -56,7 +56,8 @@ class SceneManager {
   /// Whether a builder is registered under `name`.
   bool IsRegistered(std::string_view name) const;
   /// Number of EndOfFrame calls an asynchronous load takes once it heads the queue (default
-  /// 4): progress is k/steps after k of them, and the last one builds the scene (progress 1).
+  /// 1: a load is done at the end of the update that queued it, nothing waits for more);
+  /// progress is k/steps after k of them, and the last one builds the scene (progress 1).
   void SetLoadSteps(int steps);
   /// The current step count.
   int LoadSteps() const { return loadSteps_; }
@@ -257,7 +258,7 @@ class SceneManager {
   Scene* activeScene_ = nullptr;
   Scene* buildTarget_ = nullptr;
   std::uint64_t nextSceneId_ = 1;
-  int loadSteps_ = 4;
+  int loadSteps_ = 1;
   std::deque<Operation> operations_;
 
   std::vector<Component*> registry_;  // every attached component in order added; null when freed

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/BackgroundQuad.h"
 #include "platform/render/SoftwareRasterizer.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlImages.h"
@@ -120,7 +121,9 @@ glm::ivec2 OffscreenRenderer::BackendBeginFrame() { return {impl_->surface->w, i
 int OffscreenRenderer::BackendEndFrame(const DrawList& list) {
   SoftwareRasterizer& raster = *impl_->raster;
   raster.SetClip(nullptr);
-  raster.Clear(list.clearColor.ToColor32());
+  // A full-screen background of one colour is the clear itself, not a second fill.
+  const BackgroundQuad background = FindBackgroundQuad(list, {impl_->surface->w, impl_->surface->h});
+  raster.Clear(background.indices ? background.color : list.clearColor.ToColor32());
   int clip = -1;
   for (const DrawCommand& cmd : list.commands) {
     if (cmd.clip != clip) {
@@ -135,9 +138,10 @@ int OffscreenRenderer::BackendEndFrame(const DrawList& list) {
         texture = &it->second;
       }
       const Vertex* v = list.vertices.data() + cmd.firstVertex;
-      const int* idx = list.indices.data() + cmd.firstIndex;
+      const uint32_t skip = &cmd == &list.commands.front() ? background.indices : 0;
+      const int* idx = list.indices.data() + cmd.firstIndex + skip;
       if (!texture) {
-        FillTriangles(raster, v, idx, cmd.indexCount, cmd.blend);
+        FillTriangles(raster, v, idx, cmd.indexCount - skip, cmd.blend);
         continue;
       }
       for (uint32_t i = 0; i + 2 < cmd.indexCount; i += 3)

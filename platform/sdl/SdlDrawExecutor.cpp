@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/BackgroundQuad.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlImages.h"
 
@@ -17,8 +18,10 @@ static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 4;
+// Small pages, added as glyphs need them: a menu's few sizes fit one page (a megabyte of
+// texture, twice that where the driver keeps a copy), a busy board a few more.
+constexpr int kPageSize = 512;
+constexpr int kMaxPages = 16;
 
 SDL_BlendMode ToSdl(BlendMode mode) {
   switch (mode) {
@@ -167,7 +170,11 @@ int SdlDrawExecutor::Draw(const DrawList& list) {
   clip_ = -2;
   texture_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  Color32 clear = list.clearColor.ToColor32();
+  glm::ivec2 size{0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  // A full-screen background of one colour is the clear itself, not a second fill.
+  const BackgroundQuad background = FindBackgroundQuad(list, size);
+  Color32 clear = background.indices ? background.color : list.clearColor.ToColor32();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
@@ -184,7 +191,8 @@ int SdlDrawExecutor::Draw(const DrawList& list) {
       int base = int(vertices_.size());
       const auto* first = reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + cmd.firstVertex);
       vertices_.insert(vertices_.end(), first, first + cmd.vertexCount);
-      for (uint32_t i = 0; i < cmd.indexCount; ++i) indices_.push_back(base + list.indices[cmd.firstIndex + i]);
+      const uint32_t skip = &cmd == &list.commands.front() ? background.indices : 0;
+      for (uint32_t i = skip; i < cmd.indexCount; ++i) indices_.push_back(base + list.indices[cmd.firstIndex + i]);
       continue;
     }
     const TextRecord& text = list.texts[cmd.text];

@@ -27,6 +27,11 @@ void SdlEventPump::Pump(double now) {
         resized_ = true;
       }
     }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+        (event.type == SDL_WINDOWEVENT &&
+         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)))
+      exposed_ = true;
     const bool toBackground = event.type == SDL_APP_WILLENTERBACKGROUND ||
                               (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
     const bool toForeground = event.type == SDL_APP_DIDENTERFOREGROUND ||
@@ -44,6 +49,12 @@ bool SdlEventPump::TakePauseChange(bool& paused) {
   pauseChanged_ = false;
   paused = paused_;
   return true;
+}
+
+bool SdlEventPump::TakeExposed() {
+  const bool exposed = exposed_;
+  exposed_ = false;
+  return exposed;
 }
 
 bool SdlEventPump::TakeResized(glm::ivec2& pixels) {

@@ -1,6 +1,6 @@
 #pragma once
 // Drains SDL's event queue once per frame: input goes to the feeder, a quit request
-// and window resizes are remembered for the host.
+// window resizes and exposes are remembered for the host.
 // Errors: none.
 #include <glm/vec2.hpp>
 
@@ -22,12 +22,14 @@ class SdlEventPump final : public IEventPump {
   /// Each reports a change once (true and the new value), then false until the next change.
   bool TakeResized(glm::ivec2& pixels) override;
   bool TakePauseChange(bool& paused) override;
+  bool TakeExposed() override;
 
  private:
   SdlInputFeeder feeder_;
   bool quit_ = false;
   bool resized_ = false;
   bool pauseChanged_ = false;
+  bool exposed_ = false;
   bool paused_ = false;
   glm::ivec2 size_{0, 0};
 };

@@ -20,6 +20,7 @@ constexpr float kBehindObject = 1e-3f;
 
 void TrailRenderer::Clear() {
   points_.clear();
+  ++pointsVersion_;
   head_ = anchor_ = transform().Position();
 }
 
@@ -33,6 +34,7 @@ void TrailRenderer::OnEnable() {
   WorldDrawable::OnEnable();
   // A trail starts where its object is now, not where it was when it was last switched off.
   points_.clear();
+  ++pointsVersion_;
   head_ = anchor_ = transform().Position();
 }
 
@@ -43,6 +45,7 @@ void TrailRenderer::Start() {
 
 void TrailRenderer::LateUpdate() {
   const float dt = World().DeltaTime();
+  if (dt != 0 && !points_.empty()) ++pointsVersion_;
   for (Point& p : points_) p.age += dt;
   const float life = std::max(0.0f, time);
   std::erase_if(points_, [life](const Point& p) { return p.age >= life; });
@@ -55,10 +58,23 @@ void TrailRenderer::LateUpdate() {
   if (glm::distance(anchor_, head_) < std::max(minVertexDistance, 1e-4f)) return;
   if (points_.empty()) points_.push_back({anchor_, 0});
   points_.push_back({head_, 0});
+  ++pointsVersion_;
   anchor_ = head_;
 }
 
 bool TrailRenderer::Prepare(const WorldView& view, float& depth) {
+  Built now{view.Stamp(), pointsVersion_, head_, time, startWidth, endWidth, startColor, endColor, blend};
+  if (now == built_) {
+    depth = built_.depth;
+    return built_.shows;
+  }
+  built_ = now;
+  built_.shows = BuildRibbon(view, built_.depth);
+  depth = built_.depth;
+  return built_.shows;
+}
+
+bool TrailRenderer::BuildRibbon(const WorldView& view, float& depth) {
   geometry_.Clear();
   geometry_.blend = blend;
   if (points_.empty()) return false;

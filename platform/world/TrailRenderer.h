@@ -14,6 +14,7 @@
 // the head of its trail.
 //
 // Errors: none; negative values count as 0.
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -53,7 +54,8 @@ class TrailRenderer : public WorldDrawable {
   Color ColorAt(float age) const;
   float WidthAt(float age) const;
 
-  /// The world pass (WorldDrawable.h): the ribbon is projected anew each frame it shows.
+  /// The world pass (WorldDrawable.h): the ribbon is projected anew when its points, its look
+  /// or the view changed since it was last built.
   bool Prepare(const WorldView& view, float& depth) override;
   void Submit(Renderer& renderer, const WorldView& view) override;
 
@@ -77,6 +79,7 @@ class TrailRenderer : public WorldDrawable {
 
  private:
   float Life(float age) const { return time > 0 ? std::min(1.0f, age / time) : 1.0f; }
+  bool BuildRibbon(const WorldView& view, float& depth);
 
   struct Sample {
     glm::vec2 screen;
@@ -88,6 +91,24 @@ class TrailRenderer : public WorldDrawable {
   glm::vec3 head_{0};
   glm::vec3 anchor_{0};  // where the last point was laid (or the trail started)
   WorldGeometry geometry_;
+  // What geometry_ was built from; a still frame reuses it.
+  struct Built {
+    uint64_t view = 0;
+    uint64_t points = 0;
+    glm::vec3 head{0};
+    float time = 0, startWidth = 0, endWidth = 0;
+    Color startColor, endColor;
+    BlendMode blend = BlendMode::Alpha;
+    float depth = 0;
+    bool shows = false;
+    bool operator==(const Built& other) const {
+      return view == other.view && points == other.points && head == other.head && time == other.time &&
+             startWidth == other.startWidth && endWidth == other.endWidth && startColor == other.startColor &&
+             endColor == other.endColor && blend == other.blend;
+    }
+  };
+  Built built_;
+  uint64_t pointsVersion_ = 1;  // grows whenever points_ or their ages change
 };
 
 }  // namespace mg

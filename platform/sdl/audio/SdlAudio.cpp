@@ -21,6 +21,15 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
+// When no device opens, SDL's audio is left started, once, until the process ends: stopping
+// it waits up to a tenth of a second for its device-watching thread, a stall at start-up for
+// nothing. Later failures drop their own start again, which SDL counts, so nothing waits.
+void KeepAudioStarted() {
+  static bool kept = false;
+  if (kept) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  kept = true;
+}
+
 // On a machine without a sound card ALSA writes a dozen lines of its own to stderr while SDL
 // probes it; our one warning says the same. SDL loads the library itself, so we only reach it
 // the same way, without a build dependency on it.
@@ -51,12 +60,12 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::shared_ptr<SoundBank> bank, const 
   // The dummy and disk drivers open fine but nobody hears them.
   if (!options.AcceptDummyDevice && (driverName == "dummy" || driverName == "disk")) {
     error = fmt::format("no sound device (audio driver '{}')", driverName);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    KeepAudioStarted();
     return nullptr;
   }
   if (Mix_OpenAudio(options.SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     error = fmt::format("no sound device: {}", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    KeepAudioStarted();
     return nullptr;
   }
   int frequency = 0;
@@ -65,7 +74,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::shared_ptr<SoundBank> bank, const 
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
     error = "the sound device offers no 16-bit output";
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    KeepAudioStarted();
     return nullptr;
   }
   Mix_AllocateChannels(std::max(options.Voices, 1) + 1);

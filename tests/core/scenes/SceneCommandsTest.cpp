@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,36 @@ TEST_F(SceneCommandsTest, ASwitchUnloadsEveryOtherSceneFirstAndHoldsUntilLoaded)
   EXPECT_EQ(events, (std::vector<std::string>{"built Game"}));
   EXPECT_EQ(AfterCommand::runs, 1);
   EXPECT_EQ(reports.back(), 100);
+}
+
+TEST_F(SceneCommandsTest, ALoadDoneInOneUpdateReleasesTheSwitchAtTheNextUpdateNotAfterTheReportPeriod) {
+  Load(scenes::Splash);
+  Load(scenes::Loader);
+  host->Scenes().SetLoadSteps(1);
+  reports.clear();
+  BindAndGo<SwitchToGameCommand>();
+  // Short updates: waiting out the 0.1 s report period would take ten of them.
+  Frame(0.01);
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{scenes::Splash, scenes::Loader, scenes::Game}));
+  Frame(0.01);
+  EXPECT_EQ(AfterCommand::runs, 1);
+  EXPECT_EQ(reports, (std::vector<int>{0, 100}));
+}
+
+TEST_F(SceneCommandsTest, ASlowLoadIsReportedEveryTenthOfASecond) {
+  Load(scenes::Splash);
+  Load(scenes::Loader);
+  host->Scenes().SetLoadSteps(40);
+  reports.clear();
+  BindAndGo<StartGameSceneLoadingCommand>();
+  Frames(40, 0.01);  // the load takes 0.4 s of these updates
+  Frames(2, 0.01);
+  // 0 at the start, then one report each 0.1 s while loading, then 100.
+  ASSERT_GE(reports.size(), 4u);
+  EXPECT_LE(reports.size(), 6u);
+  EXPECT_EQ(reports.front(), 0);
+  EXPECT_EQ(reports.back(), 100);
+  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
 }
 
 TEST_F(SceneCommandsTest, ASceneThatCannotLoadEndsAHoldingSequence) {

@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlHostBackend.h"
 #include "platform/signals/CommandBinder.h"
+#include "platform/time/IClock.h"
 #include "platform/time/TestClock.h"
 #include "PackagedResources.h"
 
@@ -51,6 +52,7 @@ class ScenesTest : public ::testing::Test {
     injector.Bind<SceneManager>().ToValue(host->Scenes());
     injector.Bind<ICoroutineProvider>().ToValue(coroutines);
     injector.Bind<LoadingStageProgressChanged>().ToSingle();
+    injector.Bind<IClock>().ToValue(clock);
   }
   ~ScenesTest() override {
     ContextViews::Of(host->Scenes()).SetInjector(nullptr);

@@ -39,6 +39,30 @@ TEST_F(OffscreenTest, FilledRectCoversExactlyItsPixels) {
   EXPECT_EQ(At(20, 20), kBlack);
 }
 
+TEST_F(OffscreenTest, AFullScreenBackgroundAndAnUnchangedFrameLeaveTheSamePixels) {
+  auto frame = [&](Color background, Color dot) {
+    Begin();
+    r.FillRect({0, 0, 64, 64}, background);  // taken as the clear colour
+    r.FillRect({10, 10, 4, 4}, dot);
+    r.EndFrame();
+  };
+  frame(colors::Blue, colors::Red);
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_EQ(At(63, 63), kBlue);
+  EXPECT_EQ(At(11, 11), kRed);
+  frame(colors::Blue, colors::Red);  // not drawn: the target still shows it
+  EXPECT_TRUE(r.Stats().skipped);
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_EQ(At(11, 11), kRed);
+  frame(colors::Red, colors::Blue);
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(At(11, 11), kBlue);
+  frame(colors::Blue, colors::Red);  // the first frame again, drawn over the second
+  EXPECT_FALSE(r.Stats().skipped);
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_EQ(At(11, 11), kRed);
+}
+
 TEST_F(OffscreenTest, CircleFillsItsCentreNotItsCorners) {
   Begin();
   r.FillCircle({32, 32}, 20, colors::Red);
