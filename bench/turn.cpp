@@ -136,7 +136,7 @@ class NoBossFight : public IBossMoveProvider, public IBossFightProvider {
   void SetRewindActions(int) override {}
   bool Active() const override { return false; }
   void ForceDeactivate() override {}
-  void Load(const std::optional<BossFightSave>&) override {}
+  void Load(const BossFightSave*) override {}
   BossFightSave GetSave(bool) const override { return {}; }
   Handle<BlockBaseView> boss;
   std::vector<glm::ivec2> waypoints;

@@ -29,9 +29,9 @@ class IBossFightProvider {
   virtual void Activate(Handle<BlockBaseView> bossView, bool loaded, int waypointsCount) = 0;
   /// Ends the fight with no reward and no window; the boss block stays where it is.
   virtual void ForceDeactivate() = 0;
-  /// Restores the way, start cell and turn count (none: a fresh, empty fight). Does not make
+  /// Restores the way, start cell and turn count (null: a fresh, empty fight). Does not make
   /// the fight active: the reloaded mega boss does, through Activate with `loaded` true.
-  virtual void Load(const std::optional<BossFightSave>& save) = 0;
+  virtual void Load(const BossFightSave* save) = 0;
   /// The fight as the save keeps it; `empty`: a reset fight (no way, start cell (0, 0)).
   virtual BossFightSave GetSave(bool empty) const = 0;
   /// Raised one second of real time after a fight ended with its boss destroyed.

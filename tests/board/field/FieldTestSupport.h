@@ -56,7 +56,7 @@ class RecordingBossFight : public IBossFightProvider {
   bool Active() const override { return !calls.empty(); }
   Handle<BlockBaseView> BossView() const override { return calls.empty() ? Handle<BlockBaseView>{} : calls.back().boss; }
   void ForceDeactivate() override {}
-  void Load(const std::optional<BossFightSave>&) override {}
+  void Load(const BossFightSave*) override {}
   BossFightSave GetSave(bool) const override { return {}; }
 };
 

@@ -28,7 +28,7 @@ struct FakeBossFight final : IBossFightProvider {
   bool Active() const override { return false; }
   Handle<BlockBaseView> BossView() const override { return {}; }
   void ForceDeactivate() override {}
-  void Load(const std::optional<BossFightSave>&) override {}
+  void Load(const BossFightSave*) override {}
   BossFightSave GetSave(bool) const override { return {}; }
   Signal<> defeated;
 };

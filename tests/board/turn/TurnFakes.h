@@ -171,7 +171,7 @@ class FakeBossFight : public IBossMoveProvider, public IBossFightProvider {
   void SetRewindActions(int) override {}
   bool Active() const override { return boss.Get() != nullptr; }
   void ForceDeactivate() override { boss = {}; }
-  void Load(const std::optional<BossFightSave>&) override {}
+  void Load(const BossFightSave*) override {}
   BossFightSave GetSave(bool) const override { return {}; }
   const std::vector<glm::ivec2>& Waypoints() const override { return way; }
 };
