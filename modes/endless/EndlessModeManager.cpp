@@ -83,6 +83,7 @@ void EndlessModeManager::Start(bool newGame, bool restart) {
   runActive_ = true;
   state_ = RunState::PlayerMove;
   ++runId_;
+  headStartOpen_ = false;
 
   const SerializedGameField* stored = EndlessModeSave->GameField();
   const bool isNew = newGame || !loaded || stored == nullptr || stored->PlacedDefs <= 0;
@@ -97,6 +98,7 @@ void EndlessModeManager::Start(bool newGame, bool restart) {
     BossFightProvider->ForceDeactivate();
     NextWave();
     EndlessModeSave->SetCurrentAttempt(EndlessModeSave->CurrentAttempt() + 1);
+    headStartOpen_ = true;
     RequestHeadstartSignal->Dispatch();
   }
   if (ILevelTimer* timer = LevelTimer.Value()) timer->Unpause();
@@ -141,6 +143,7 @@ void EndlessModeManager::CheckGoals() {
 }
 
 void EndlessModeManager::OnPlayerEndMove() {
+  headStartOpen_ = false;
   enemiesCome_ = 0;
   state_ = RunState::TurnRunning;
   SpawnProvider->SpawnDefender(false, false, false);
@@ -286,12 +289,13 @@ void EndlessModeManager::RestartLevel() {
 }
 
 void EndlessModeManager::HeadStart(const HeadStartData& data) {
-  // Offered once, at the start of a new run; a late or repeated answer changes nothing.
-  if (!runActive_ || state_ != RunState::PlayerMove) {
+  // Offered once, before a new run's first move; a late or repeated answer changes nothing.
+  if (!runActive_ || state_ != RunState::PlayerMove || !headStartOpen_) {
     LogWarning("Headstart refused: no run is waiting for the player's first move");
     return;
   }
   LogInfo("Headstarting");
+  headStartOpen_ = false;
   EnemyField->BuildLevel(fieldModel);
   wave_ = data.headstartWave - 1;
   EndlessModeSave->SetIsHeadstart(true);

@@ -156,6 +156,8 @@ class EndlessModeManager final : public GameModeBase,
   bool runActive_ = false;
   /// Counts starts, so a sequence that waited on an ad knows whether its run is still the one.
   int runId_ = 0;
+  /// A new run's head start may still be applied (before its first move).
+  bool headStartOpen_ = false;
   Signal<> onRestart_;
   DefaultGameModifiers modifiers_;
 };

@@ -70,7 +70,8 @@ void EndlessModeSaveManager::CleanUp() {
 
 void EndlessModeSaveManager::OnAccountValueChanged(const AccountChangedArgs& args) {
   if (dynamic_cast<const Stars*>(args.Type) == nullptr) return;
-  if (GameModeSelector->Mode() != GameMode::Endless) return;
+  const IGameModeSelector* selector = GameModeSelector.Value();
+  if (selector != nullptr && selector->Mode() != GameMode::Endless) return;
   if (!args.Transaction || args.Transaction->Type == TransactionType::Spend) return;
   if (args.Transaction->Info != "StarDestroyed") return;
   // Stored with the run's next save; a payment asks for none of its own.

@@ -91,7 +91,8 @@ class EndlessModeSaveManager final : public SaveableComponent<EndlessModeSaveDat
   Inject<AccountValueChanged> AccountValueChangedSignal;
   Inject<IBossFightProvider> BossFightProvider;
   LazyInject<IFreezeTurns> FreezeAbility;
-  Inject<IGameModeSelector> GameModeSelector;
+  // Lazy: the selector reaches this save through the Endless mode.
+  LazyInject<IGameModeSelector> GameModeSelector;
   // What a stored run is checked against; a build without them checks the rest.
   LazyInject<FieldSettings> Fields;
   LazyInject<DefenderViewConfig> DefenderLevels;
