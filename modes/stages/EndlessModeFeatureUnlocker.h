@@ -10,6 +10,7 @@ namespace mg {
 
 struct EndlessModeFeatureUnlockParameters {
   int levelToUnlock = 0;
+  bool operator==(const EndlessModeFeatureUnlockParameters&) const = default;
   static auto Describe() { return Fields(Field("levelToUnlock", &EndlessModeFeatureUnlockParameters::levelToUnlock)); }
 };
 
@@ -19,6 +20,8 @@ struct EndlessModeFeature {
   std::string uiElement;
   std::string name;
   bool Locked = true;
+
+  bool operator==(const EndlessModeFeature&) const = default;
 
   /// Unlocks the feature when `level` reaches its level; true when it did.
   bool TryUnlock(int level);

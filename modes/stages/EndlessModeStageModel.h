@@ -23,6 +23,8 @@ struct EndlessModeStageModel {
   std::string FieldName;
   std::vector<EndlessModeWaveModel> waves;
 
+  bool operator==(const EndlessModeStageModel&) const = default;
+
   int GetBlocksCountInLevel() const { return BlocksCountOf(waves); }
   long long GetTotalHP() const { return TotalHPOf(waves); }
 

@@ -15,6 +15,8 @@ struct LevelDefenderSpawnSettings {
   bool tripleDefenderExist = false;
   bool explodeDefenderExist = false;
 
+  bool operator==(const LevelDefenderSpawnSettings&) const = default;
+
   /// A new locked defender of that kind at its configured level.
   DefenderModel SimpleDefenderModel() const { return DefenderModel(DefenderModel::DefenderType::Simple, simpleDefenderLevel, true); }
   DefenderModel TripleDefenderModel() const { return DefenderModel(DefenderModel::DefenderType::Triple, tripleDefenderLevel, true); }

@@ -21,6 +21,8 @@ struct LevelModel {
   int currencyPerWave = 0;
   std::vector<LevelWaveInstructionsModel> waves;
 
+  bool operator==(const LevelModel&) const = default;
+
   int GetBlocksCountInLevel() const { return BlocksCountOf(waves); }
   long long GetTotalHP() const { return TotalHPOf(waves); }
 
