@@ -149,6 +149,14 @@ TEST(EndlessModeSave, ARunThatCannotBeTrueIsDroppedAndTheBestScoreKept) {
       {"a boss turn beyond its route", [](EndlessModeSaveData& d) { d.BossFightSave->BossFightWave = 5; },
        "beyond its route"},
       {"a negative wave", [](EndlessModeSaveData& d) { d.Wave = -2; }, "negative wave"},
+      {"a block through the defence with no prompt open", [](EndlessModeSaveData& d) { d.gameField->Atts[0].Y = -1; },
+       "outside the field"},
+      {"a block two rows through at the prompt",
+       [](EndlessModeSaveData& d) {
+         d.LastChance = true;
+         d.gameField->Atts[0].Y = -2;
+       },
+       "outside the field"},
   };
   const DefenderViewConfig levels = DefenderViewConfig::LoadDefaults(Resources(MG_RESOURCES_DIR));
   ASSERT_LT(3, int(levels.GetDamage().Defenders.size()));
@@ -157,6 +165,10 @@ TEST(EndlessModeSave, ARunThatCannotBeTrueIsDroppedAndTheBestScoreKept) {
     ModeWorld world;
     world.injector.Bind<DefenderViewConfig>().ToValue(const_cast<DefenderViewConfig&>(levels));
     EXPECT_TRUE(world.save->Deserialize(SoundRun(), {})) << "the sound run itself is taken";
+    EndlessModeSaveData atPrompt = SoundRun();
+    atPrompt.LastChance = true;
+    atPrompt.gameField->Atts[0].Y = -1;
+    EXPECT_TRUE(world.save->Deserialize(atPrompt, {})) << "the prompt's save keeps the blocks that came through";
   }
   for (const auto& c : cases) {
     ModeWorld world;
