@@ -1,7 +1,5 @@
 #include "app/GameInstaller.h"
 
-#include "app/standins/EndlessRun.h"
-#include "app/standins/GameManager.h"
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/defenders/DefenderAnimationSettings.h"
@@ -20,13 +18,25 @@
 #include "core/contracts/IGameModifiersProvider.h"
 #include "core/contracts/ILevelAnalytic.h"
 #include "core/contracts/IScoreManager.h"
+#include "core/contracts/AdSignals.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "core/contracts/ITutorialManager.h"
 #include "core/standins/BossFightProvider.h"
 #include "core/standins/FreezeAbility.h"
-#include "core/standins/GameModifiersProvider.h"
 #include "core/standins/StarsMultiplier.h"
 #include "core/standins/TutorialManager.h"
+#include "modes/endless/EndlessModeManager.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/endless/GoalSettings.h"
+#include "modes/session/GameManager.h"
+#include "modes/session/GameModeSelector.h"
+#include "modes/session/RegisterModeSaves.h"
+#include "modes/stages/DefenderUnlockRequirements.h"
+#include "modes/stages/EndlessModeConfig.h"
+#include "modes/stages/EndlessModeFeatureUnlocker.h"
+#include "modes/stages/EndlessModeParameters.h"
+#include "modes/stages/LevelModel.h"
+#include "modes/stages/LevelSettings.h"
 #include "platform/di/Injector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
@@ -43,9 +53,11 @@ void BindSignals(Injector& binder) {
 }  // namespace
 
 void GameInstaller::Installer::Prepare() {
-  // The game manager, the Endless and Daily-challenge saves, the double-gems perk, the offers,
-  // the level timer and the ability tutorial are prepared here, in that order, as their
-  // modules come; none of them is built yet.
+  // The game manager and the Endless save first; the Daily-challenge save, the double-gems
+  // perk, the offers, the level timer and the ability tutorial follow, in that order, as
+  // their modules come.
+  GameManager->Prepare();
+  EndlessModeSave->Prepare();
   TrellgardSounds->PlayTheme();
 }
 
@@ -54,14 +66,16 @@ void GameInstaller::InstallBindings() {
   // The numbers are the rows of the game's binding table; a row whose module is not built
   // yet binds its stand-in or, where nothing needs one, is left as a comment.
   // 1
-  binder.Bind<IGameManager>().ToSingle<standin::GameManager>();
+  binder.Bind<IGameManager, GameManager>().ToSingle<GameManager>();
   // 2
   binder.Bind<IEconomicManager>().ToSingle<EconomicManager>();
-  // 3 The mode selector serves the running mode; until the modes come the stand-in run does.
-  binder.Bind<IScoreManager, ILevelAnalytic, IGameModeInfo, standin::EndlessRun>().ToSingle<standin::EndlessRun>();
-  binder.Bind<IGameModifiersProvider>().ToSingle<standin::GameModifiersProvider>();
-  // 4 IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager; 5 IEndlessModeSave,
-  // IAbilityDataSave: with the modes.
+  // 3
+  binder.Bind<IGameModeSelector, IGameModeInfo, IScoreManager, ILevelAnalytic, IGameModifiersProvider>()
+      .ToSingle<GameModeSelector>();
+  // 4
+  binder.Bind<IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager>().ToSingle<EndlessModeManager>();
+  // 5
+  binder.Bind<IEndlessModeSave, IAbilityDataSave, EndlessModeSaveManager>().ToSingle<EndlessModeSaveManager>();
   // 6
   binder.Bind<IEnemyField, IDefenderSpawnProvider, IDefenceField>().ToSingle<FieldLogicComponent>();
   // 7
@@ -88,9 +102,13 @@ void GameInstaller::InstallBindings() {
               RestartEndlessModeWindowShow, MakeRewindSignal, OfferShowedSignal, ShowOfferOnOutOfCoins,
               OfferViewClosed, TriggerStartGameOffers, RateUsWindowOpened, RatingSelected,
               MakeSaveAfterAbilityUsed>(binder);
-  // 19 The settings holders, read once from their assets. GoalSettings, TrophySettings,
-  // LevelSettings, DefenderUnlockRequirements, EndlessModeParameters and
-  // EndlessModeFeatureUnlocker come with the modes and the trophy room.
+  // 19 The settings holders, read once from their assets; TrophySettings comes with the
+  // trophy room.
+  binder.Bind<GoalSettings>().CrossContext().ToSingle();
+  binder.Bind<LevelSettings>().CrossContext().ToSingle();
+  binder.Bind<DefenderUnlockRequirements>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeParameters>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeFeatureUnlocker>().CrossContext().ToSingle();
   binder.Bind<ColorSettings>().CrossContext().ToSingle();
   binder.Bind<FieldSettings>().CrossContext().ToSingle();
   binder.Bind<DefenderAnimationSettings>().CrossContext().ToSingle();
@@ -112,10 +130,23 @@ void GameInstaller::InstallBindings() {
   // 31 FPSCounter; 32 FPSCounterSignal; 33 ILevelTimer: with the modes.
   BindSignals<FPSCounterSignal>(binder);
 
+  // What the game session and the Endless mode send that the run's screens, the head start
+  // and the ads module will listen to (and may bind themselves).
+  binder.Bind<RequestHeadstart>().Weak().ToSingle();
+  binder.Bind<OpenEndlessModeHUD>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeHUD>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeIntroWindow>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeCalendar>().Weak().ToSingle();
+  binder.Bind<RewardedAdWatched>().Weak().ToSingle();
+  binder.Bind<InterstitialAdWatched>().Weak().ToSingle();
+
   BindCommands();
-  // The older reward-record name, the six configuration objects (the spawner configuration
-  // is scanned, which makes the same one object) and the seven save records come with the
+  // The level and stage configurations are filled at start-up and never read; the older
+  // reward-record name, the other configuration objects and save records come with the
   // modules that own them.
+  RegisterObjectToConfigure<GameConfig>();
+  RegisterObjectToConfigure<EndlessModeConfig>();
+  RegisterModeSaves();
 }
 
 void GameInstaller::BindCommands() {

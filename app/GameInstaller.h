@@ -10,6 +10,8 @@
 #include <string>
 
 #include "board/sounds/TrellgardSounds.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/session/GameManager.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ILogicComponentInitializer.h"
 #include "platform/di/Inject.h"
@@ -21,8 +23,10 @@ class GameInstaller final : public AddonInstaller {
   static constexpr const char* ModuleName = "Game";
 
   class Installer final : public ILogicComponentInitializer {
+    Inject<mg::GameManager> GameManager;
+    Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
-    MG_INJECT(TrellgardSounds)
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds)
 
    public:
     /// Prepares the game's logic components in their fixed order, then plays the theme.
