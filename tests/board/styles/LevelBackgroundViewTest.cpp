@@ -87,7 +87,7 @@ struct FakeDaily final : IDailyChallengeModeInfo {
 
 struct FakeSelector final : IGameModeSelector {
   void StartEndlessMode() override {}
-  void StartDailyChallengeMode(const DailyChallengeModeData&) override {}
+  void StartDailyChallengeMode(std::shared_ptr<const DailyChallengeModeData>) override {}
   void RestartCurrentMode() override {}
   void Finish() override {}
   void HeadStart(const HeadStartData&) override {}
