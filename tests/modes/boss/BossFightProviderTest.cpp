@@ -274,3 +274,58 @@ TEST_F(BossFight, OnlyTheFightsOwnBossEndsIt) {
 
 }  // namespace
 }  // namespace mg::test
+
+namespace mg::test {
+namespace {
+
+// Whole turns on the board, the fight counting its boss turns as the running mode does.
+class BossTurns : public BossFight {
+ protected:
+  /// One turn: the defenders fire, the blocks move; true when it ended in time.
+  bool Turn() {
+    level.ends.clear();
+    level.Fire();
+    if (!level.RunUntilMoveEnd()) return false;
+    if (fight.Active() && level.ends.back().ememyMoved) fight.SetBossFightWave(fight.BossFightWave() + 1);
+    return true;
+  }
+};
+
+TEST_F(BossTurns, ABossShotDownPaysItsGemsAndTheWindowOnce) {
+  level.Defender(DefenderModel::DefenderType::Simple, 3, 400, 1);
+  level.Block({5, 6}, 10);
+  Resume({3, 6}, {Down, Down, Down, Down, Down, Down});
+  int turns = 0;
+  while (fight.Active() && turns < 3) {
+    ASSERT_TRUE(Turn());
+    ++turns;
+  }
+  EXPECT_FALSE(fight.Active()) << "one shot of 400 a turn brings down 1000 hit points on the third turn";
+  EXPECT_EQ(turns, 3);
+  level.board.Seconds(1.5);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "window 25 x3"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "defeated"), 1);
+  EXPECT_GE(GemRows().size(), 13u) << "gem rows around the boss's last row";
+  const int before = int(GemRows().size());
+  ASSERT_TRUE(Turn());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "window 25 x3"), 1) << "the window opens once per fight";
+  EXPECT_LE(int(GemRows().size()), before);
+}
+
+TEST_F(BossTurns, ABossThatWalksItsWayIntoTheDefenceBreaksThrough) {
+  BlockView& boss = Resume({2, 3}, {Right, Down, Left});
+  int turns = 0;
+  while (level.ends.empty() || !level.ends.back().hasEnemiesCome) {
+    ASSERT_TRUE(Turn());
+    ASSERT_LT(++turns, 8);
+  }
+  EXPECT_EQ(turns, 6) << "two steps to the side and four rows down, the last three past the way's end";
+  EXPECT_LT(boss.CellPosition.y, 0);
+  EXPECT_EQ(boss.CellPosition.x, 2);
+  EXPECT_TRUE(fight.Active()) << "not defeated: the mode's game over or last chance decides";
+  EXPECT_TRUE(GemRows().empty());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "window 25 x3"), 0);
+}
+
+}  // namespace
+}  // namespace mg::test
