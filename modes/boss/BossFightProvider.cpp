@@ -156,6 +156,17 @@ void BossFightProvider::Load(const BossFightSave* save) {
     bossFightWave_ = save->BossFightWave;
     bossWay_ = save->Way.value_or(std::vector<BossMoveDirection>{});
     bossSpawnPosition_ = {save->BossSpawnX, save->BossSpawnY};
+    // A stored cell or count off the field would walk the drawn way off it (or down a
+    // billion rows): keep them to the field, as other stored indices are.
+    const FieldModel& model = EnemyField->GetFieldModel();
+    const glm::ivec2 onField(std::clamp(bossSpawnPosition_.x, 0, std::max(0, model.Width() - 1)),
+                             std::clamp(bossSpawnPosition_.y, 0, std::max(0, model.EnemyRows() - 1)));
+    if (onField != bossSpawnPosition_ || bossFightWave_ < 0) {
+      LogErrorF("The saved boss fight starts off the field ({},{}) or has {} turns: kept to the field",
+                bossSpawnPosition_.x, bossSpawnPosition_.y, bossFightWave_);
+    }
+    bossSpawnPosition_ = onField;
+    bossFightWave_ = std::max(0, bossFightWave_);
   }
   waypoints_ = WayCells(bossSpawnPosition_, bossWay_);
 }

@@ -185,6 +185,15 @@ TEST_F(BossFight, SavesAndLoadsTheFightWithoutStartingIt) {
   EXPECT_TRUE(later.Way().empty());
   EXPECT_EQ(later.BossFightWave(), 3);
   EXPECT_EQ(later.Waypoints(), (Cells{{4, 6}, {4, 5}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}}));
+  BossFightSave offField = live;
+  offField.BossSpawnX = -4;
+  offField.BossSpawnY = 1000000000;
+  offField.BossFightWave = -3;
+  later.Load(&offField);
+  EXPECT_EQ(later.BossSpawnPosition(), glm::ivec2(0, 6)) << "a stored cell is kept to the field";
+  EXPECT_EQ(later.BossFightWave(), 0);
+  EXPECT_EQ(later.Waypoints().front(), glm::ivec2(0, 6));
+  EXPECT_LE(later.Waypoints().size(), 1 + 8 + 7u);
   later.Load(nullptr);
   EXPECT_TRUE(later.Way().empty());
   EXPECT_EQ(later.BossFightWave(), 0);
