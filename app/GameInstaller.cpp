@@ -1,5 +1,6 @@
 #include "app/GameInstaller.h"
 
+#include "app/standins/AdsDisabled.h"
 #include "app/standins/EndlessRun.h"
 #include "app/standins/GameManager.h"
 #include "board/blocks/ColorSettings.h"
@@ -14,6 +15,8 @@
 #include "board/styles/LevelStyleConfig.h"
 #include "board/turn/BindTurnCommands.h"
 #include "board/waves/AttackersSpawnerFactory.h"
+#include "core/contracts/AdSignals.h"
+#include "core/contracts/IBossFightEvents.h"
 #include "core/contracts/IBossFightProvider.h"
 #include "core/contracts/IBossMoveProvider.h"
 #include "core/contracts/IFreezeAbility.h"
@@ -22,12 +25,17 @@
 #include "core/contracts/IScoreManager.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "core/contracts/ITutorialManager.h"
-#include "core/standins/BossFightProvider.h"
 #include "core/standins/FreezeAbility.h"
 #include "core/standins/GameModifiersProvider.h"
 #include "core/standins/StarsMultiplier.h"
 #include "core/standins/TutorialManager.h"
+#include "modes/boss/BossFightProvider.h"
+#include "modes/connection/ConnectionCheckProvider.h"
+#include "modes/headstart/HeadStart.h"
+#include "modes/timer/LevelTimerProvider.h"
+#include "modes/timer/LevelTimerSave.h"
 #include "platform/di/Injector.h"
+#include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 
@@ -40,12 +48,24 @@ void BindSignals(Injector& binder) {
   (binder.Bind<S>().ToSingle(), ...);
 }
 
+// What the ads module binds, for a build without it: ads off, and ad signals nobody raises.
+// Weak, so the ads module's own bindings take their place whichever installs first.
+template <typename... S>
+void BindWeakSignals(Injector& binder) {
+  ((binder.IsBound<S>() ? void() : binder.Bind<S>().Weak().ToSingle()), ...);
+}
+void BindAdsStandIns(Injector& binder) {
+  if (!binder.IsBound<IAdDisabler>()) binder.Bind<IAdDisabler>().Weak().ToSingle<standin::AdsDisabled>();
+  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted, RewardedAdWatched, InterstitialAdWatched>(binder);
+}
+
 }  // namespace
 
 void GameInstaller::Installer::Prepare() {
   // The game manager, the Endless and Daily-challenge saves, the double-gems perk, the offers,
   // the level timer and the ability tutorial are prepared here, in that order, as their
-  // modules come; none of them is built yet.
+  // modules come.
+  LevelTimer->Prepare();
   TrellgardSounds->PlayTheme();
 }
 
@@ -67,11 +87,13 @@ void GameInstaller::InstallBindings() {
   // 7
   binder.Bind<IStarsMultiplier>().ToSingle<standin::StarsMultiplier>();
   // 8
-  binder.Bind<IBossFightProvider, IBossMoveProvider>().ToSingle<standin::BossFightProvider>();
+  binder.Bind<IBossFightProvider, IBossMoveProvider, IBossFightEvents>().ToSingle<BossFightProvider>();
   // 9 OffersTriggersMediator; 10 the offers; 11 the reward effects: with their modules.
   // 12
   binder.Bind<mg::TrellgardSounds>().ToSingle();
-  // 13 IConnectionCheck: with the modes.
+  // 13
+  binder.Bind<IConnectionCheck>().ToSingle<ConnectionCheckProvider>();
+  BindAdsStandIns(binder);
   // 14
   BindSignals<LevelFailed, LevelStarted, LeaveGameSignal, GameEnded, ScoreChanged, TutorialCheckpoint, BuildLevel,
               EnemyMoveStart, EnemyMoveEnd, EnemiesComeSignal>(binder);
@@ -108,14 +130,22 @@ void GameInstaller::InstallBindings() {
   BindSignals<BlockDestroyed>(binder);
   // 26
   binder.Bind<EnemyFactory>().ToSingle();
-  // 27 IHeadStart; 28 IDailyChallengeSave; 29 IDailyChallengeCalendar; 30 the Daily challenge;
-  // 31 FPSCounter; 32 FPSCounterSignal; 33 ILevelTimer: with the modes.
+  // 27
+  binder.Bind<IHeadStart, IHeadStartAvailabilityProvider>().ToSingle<HeadStart>();
+  // 28 IDailyChallengeSave; 29 IDailyChallengeCalendar; 30 the Daily challenge; 31 FPSCounter:
+  // with their modules.
+  // 32
   BindSignals<FPSCounterSignal>(binder);
+  // 33
+  binder.Bind<ILevelTimer, LevelTimerProvider>().ToSingle<LevelTimerProvider>();
 
   BindCommands();
   // The older reward-record name, the six configuration objects (the spawner configuration
-  // is scanned, which makes the same one object) and the seven save records come with the
-  // modules that own them.
+  // is scanned, which makes the same one object) and the other save records come with the
+  // modules that own them. The record types are process-wide: a second context in one process
+  // (a restart in a test) finds them registered.
+  static const bool registered = (SaveInjector::Register<LevelTimerSave>(), true);
+  (void)registered;
 }
 
 void GameInstaller::BindCommands() {
@@ -127,7 +157,10 @@ void GameInstaller::BindCommands() {
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
   // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
-  // the Daily challenge and the head start; until then their signals open nothing.
+  // the Daily challenge and the head start; until then their signals open nothing. Those the
+  // boss fight, the head start and the connection check raise are bound alone meanwhile (1,
+  // 26, 27), weakly, so a command's binding takes their place.
+  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include "board/sounds/TrellgardSounds.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ILogicComponentInitializer.h"
+#include "modes/timer/LevelTimerProvider.h"
 #include "platform/di/Inject.h"
 
 namespace mg {
@@ -22,7 +23,8 @@ class GameInstaller final : public AddonInstaller {
 
   class Installer final : public ILogicComponentInitializer {
     Inject<mg::TrellgardSounds> TrellgardSounds;
-    MG_INJECT(TrellgardSounds)
+    Inject<LevelTimerProvider> LevelTimer;
+    MG_INJECT(TrellgardSounds, LevelTimer)
 
    public:
     /// Prepares the game's logic components in their fixed order, then plays the theme.

@@ -8,6 +8,7 @@ namespace mg::standin {
 
 void EndlessRun::Start() {
   listening_ = std::make_unique<Lifetime>();
+  if (BossFight->Active()) BossFight->ForceDeactivate();
   ClearLevelSignal->Dispatch();
   // The first layout of the settings is the Endless board.
   EnemyField->BuildLevel(FieldSettings->GetFieldByName(""));
@@ -47,7 +48,12 @@ void EndlessRun::OnEnemiesCome(const EnemiesComeModel& model) {
 }
 
 void EndlessRun::OnEnemyMoveEnd(const EnemyMoveEndModel& model) {
-  if (model.ememyMoved) NextWave();
+  // While a boss fight runs no wave comes in: the boss takes its next step instead.
+  if (model.ememyMoved && BossFight->Active()) {
+    BossFight->SetBossFightWave(BossFight->BossFightWave() + 1);
+  } else if (model.ememyMoved) {
+    NextWave();
+  }
   SetDragEnabledSignal->Dispatch(true);
 }
 

@@ -11,6 +11,7 @@
 #include "board/field/IDefenderSpawnProvider.h"
 #include "board/field/IEnemyField.h"
 #include "board/signals/GameSignals.h"
+#include "core/contracts/IBossFightProvider.h"
 #include "core/contracts/ILevelAnalytic.h"
 #include "core/contracts/IScoreManager.h"
 #include "modes/session/IGameModeInfo.h"
@@ -32,9 +33,10 @@ class EndlessRun : public IScoreManager, public ILevelAnalytic, public IGameMode
   Inject<mg::SetDragEnabledSignal> SetDragEnabledSignal;
   Inject<mg::ClearLevelSignal> ClearLevelSignal;
   Inject<mg::LevelFailed> LevelFailed;
+  Inject<IBossFightProvider> BossFight;
   MG_INJECT(EnemyField, DefenceField, DefenderSpawnProvider, FieldSettings, PlayerEndMove, FireStartSignal,
             EnemyMoveEnd, EnemiesComeSignal, EnemySpawnSignal,
-            SetDragEnabledSignal, ClearLevelSignal, LevelFailed)
+            SetDragEnabledSignal, ClearLevelSignal, LevelFailed, BossFight)
 
  public:
   /// A new run on an empty board; a running one is dropped first.
