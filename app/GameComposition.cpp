@@ -6,6 +6,7 @@
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
 #include "app/SaveComposition.h"
+#include "modes/RunServiceConfigs.h"
 #include "app/GameComponents.h"
 #include "app/GameInstaller.h"
 #include "board/config/BoardConfigs.h"
@@ -84,6 +85,7 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   RegisterGameComponents();
   // The configuration classes the board reads, filled from the remote configuration.
   RegisterBoardConfigs();
+  RegisterRunServiceConfigs();
   WindowTexts::Of(host.Scenes()).SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
   composition.openStartGameWindow = Step<GameSceneLoaded, OpenStartGameWindowCommand>();
 

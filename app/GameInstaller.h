@@ -14,6 +14,7 @@
 #include "modes/session/GameManager.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ILogicComponentInitializer.h"
+#include "modes/timer/LevelTimerProvider.h"
 #include "platform/di/Inject.h"
 
 namespace mg {
@@ -26,7 +27,8 @@ class GameInstaller final : public AddonInstaller {
     Inject<mg::GameManager> GameManager;
     Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
-    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds)
+    Inject<LevelTimerProvider> LevelTimer;
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
 
    public:
     /// Prepares the game's logic components in their fixed order, then plays the theme.
