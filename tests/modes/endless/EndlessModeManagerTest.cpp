@@ -461,5 +461,35 @@ TEST(EndlessMode, AdsStayOffDuringTheFirstAttempts) {
     EXPECT_EQ(world.endless->ShouldDisableAds(), off) << attempt;
   }
 }
+
+TEST(EndlessMode, APromptRefusedAtOnceLeavesNoRunSaved) {
+  // A window that answers inside its own opening (as a harness may) must find the prompt
+  // already stored, or the prompt's save would bring the lost run back.
+  ModeWorld world;
+  world.selector->StartEndlessMode();
+  for (int turn = 0; turn < 3; ++turn) world.Turn();
+  auto refuse = world.injector.Get<ShowLastChanceWindow>()->Connect(world, [](ModeWorld& w) { w.Decide(false); });
+  world.PlayerMoves();
+  world.EnemiesMoved(1);
+  ASSERT_TRUE(world.gameOver.has_value());
+  EXPECT_FALSE(world.endless->HasSavedGame());
+  EXPECT_FALSE(world.save->LastChance());
+  EXPECT_FALSE(world.StoredEndless().contains("gameField"));
+  EXPECT_EQ(world.save->OldBestScore(), 4);
+}
+
+TEST(EndlessMode, ARunLeftWhileAnAdPlaysIsNotHandedBackItsMove) {
+  ModeWorld world;
+  world.adConfig.WaveNumberCfg = {true, 2, 0};
+  world.selector->StartEndlessMode();
+  world.ads.hold = true;
+  world.Turn();
+  ASSERT_TRUE(world.Logged("interstitial WaveNum"));
+  world.injector.Get<LeaveGameSignal>()->Dispatch(LeaveGameData{LeaveGameArgs::None, 0});
+  world.log.clear();
+  world.ads.pending->TrySetResult(AdWatchResult::Watched);
+  world.dispatcher.RunPosted();
+  EXPECT_FALSE(world.Logged("drag true"));
+}
 }  // namespace
 }  // namespace mg::test
