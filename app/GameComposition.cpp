@@ -8,6 +8,7 @@
 #include "app/RetentionAnalytics.h"
 #include "app/RewardsComposition.h"
 #include "app/SaveComposition.h"
+#include "modes/RunServiceConfigs.h"
 #include "app/GameComponents.h"
 #include "app/GameInstaller.h"
 #include "board/config/BoardConfigs.h"
@@ -86,6 +87,7 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   RegisterGameComponents();
   // The configuration classes the board reads, filled from the remote configuration.
   RegisterBoardConfigs();
+  RegisterRunServiceConfigs();
   WindowTexts::Of(host.Scenes()).SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
   composition.openStartGameWindow = Step<GameSceneLoaded, OpenStartGameWindowCommand>();
 

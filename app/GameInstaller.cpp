@@ -1,7 +1,6 @@
 #include "app/GameInstaller.h"
 
-#include "app/standins/EndlessRun.h"
-#include "app/standins/GameManager.h"
+#include "app/standins/AdsDisabled.h"
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/defenders/DefenderAnimationSettings.h"
@@ -14,6 +13,8 @@
 #include "board/styles/LevelStyleConfig.h"
 #include "board/turn/BindTurnCommands.h"
 #include "board/waves/AttackersSpawnerFactory.h"
+#include "core/contracts/AdSignals.h"
+#include "core/contracts/IBossFightEvents.h"
 #include "core/contracts/IBossFightProvider.h"
 #include "core/contracts/IBossMoveProvider.h"
 #include "core/contracts/IFreezeAbility.h"
@@ -22,12 +23,28 @@
 #include "core/contracts/IScoreManager.h"
 #include "core/contracts/IStarsMultiplier.h"
 #include "core/contracts/ITutorialManager.h"
-#include "core/standins/BossFightProvider.h"
 #include "core/standins/FreezeAbility.h"
-#include "core/standins/GameModifiersProvider.h"
 #include "core/standins/StarsMultiplier.h"
 #include "core/standins/TutorialManager.h"
+#include "modes/boss/BossFightProvider.h"
+#include "modes/connection/ConnectionCheckProvider.h"
+#include "modes/endless/EndlessModeManager.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/endless/GoalSettings.h"
+#include "modes/headstart/HeadStart.h"
+#include "modes/session/GameManager.h"
+#include "modes/session/GameModeSelector.h"
+#include "modes/session/RegisterModeSaves.h"
+#include "modes/stages/DefenderUnlockRequirements.h"
+#include "modes/stages/EndlessModeConfig.h"
+#include "modes/stages/EndlessModeFeatureUnlocker.h"
+#include "modes/stages/EndlessModeParameters.h"
+#include "modes/stages/LevelModel.h"
+#include "modes/stages/LevelSettings.h"
+#include "modes/timer/LevelTimerProvider.h"
+#include "modes/timer/LevelTimerSave.h"
 #include "platform/di/Injector.h"
+#include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 
@@ -40,12 +57,25 @@ void BindSignals(Injector& binder) {
   (binder.Bind<S>().ToSingle(), ...);
 }
 
+// What the ads module binds, for a build without it: ads off, and ad signals nobody raises.
+// Weak, so the ads module's own bindings take their place whichever installs first.
+template <typename... S>
+void BindWeakSignals(Injector& binder) {
+  ((binder.IsBound<S>() ? void() : binder.Bind<S>().Weak().ToSingle()), ...);
+}
+void BindAdsStandIns(Injector& binder) {
+  if (!binder.IsBound<IAdDisabler>()) binder.Bind<IAdDisabler>().Weak().ToSingle<standin::AdsDisabled>();
+  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted, RewardedAdWatched, InterstitialAdWatched>(binder);
+}
+
 }  // namespace
 
 void GameInstaller::Installer::Prepare() {
-  // The game manager, the Endless and Daily-challenge saves, the double-gems perk, the offers,
-  // the level timer and the ability tutorial are prepared here, in that order, as their
-  // modules come; none of them is built yet.
+  // The game manager and the Endless save first, then the level timer; the Daily-challenge
+  // save, the double-gems perk, the offers and the ability tutorial come with their modules.
+  GameManager->Prepare();
+  EndlessModeSave->Prepare();
+  LevelTimer->Prepare();
   TrellgardSounds->PlayTheme();
 }
 
@@ -54,24 +84,28 @@ void GameInstaller::InstallBindings() {
   // The numbers are the rows of the game's binding table; a row whose module is not built
   // yet binds its stand-in or, where nothing needs one, is left as a comment.
   // 1
-  binder.Bind<IGameManager>().ToSingle<standin::GameManager>();
+  binder.Bind<IGameManager, GameManager>().ToSingle<GameManager>();
   // 2
   binder.Bind<IEconomicManager>().ToSingle<EconomicManager>();
-  // 3 The mode selector serves the running mode; until the modes come the stand-in run does.
-  binder.Bind<IScoreManager, ILevelAnalytic, IGameModeInfo, standin::EndlessRun>().ToSingle<standin::EndlessRun>();
-  binder.Bind<IGameModifiersProvider>().ToSingle<standin::GameModifiersProvider>();
-  // 4 IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager; 5 IEndlessModeSave,
-  // IAbilityDataSave: with the modes.
+  // 3
+  binder.Bind<IGameModeSelector, IGameModeInfo, IScoreManager, ILevelAnalytic, IGameModifiersProvider>()
+      .ToSingle<GameModeSelector>();
+  // 4
+  binder.Bind<IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager>().ToSingle<EndlessModeManager>();
+  // 5
+  binder.Bind<IEndlessModeSave, IAbilityDataSave, EndlessModeSaveManager>().ToSingle<EndlessModeSaveManager>();
   // 6
   binder.Bind<IEnemyField, IDefenderSpawnProvider, IDefenceField>().ToSingle<FieldLogicComponent>();
   // 7
   binder.Bind<IStarsMultiplier>().ToSingle<standin::StarsMultiplier>();
   // 8
-  binder.Bind<IBossFightProvider, IBossMoveProvider>().ToSingle<standin::BossFightProvider>();
+  binder.Bind<IBossFightProvider, IBossMoveProvider, IBossFightEvents>().ToSingle<BossFightProvider>();
   // 9 OffersTriggersMediator; 10 the offers; 11 the reward effects: with their modules.
   // 12
   binder.Bind<mg::TrellgardSounds>().ToSingle();
-  // 13 IConnectionCheck: with the modes.
+  // 13
+  binder.Bind<IConnectionCheck>().ToSingle<ConnectionCheckProvider>();
+  BindAdsStandIns(binder);
   // 14
   BindSignals<LevelFailed, LevelStarted, LeaveGameSignal, GameEnded, ScoreChanged, TutorialCheckpoint, BuildLevel,
               EnemyMoveStart, EnemyMoveEnd, EnemiesComeSignal>(binder);
@@ -88,9 +122,13 @@ void GameInstaller::InstallBindings() {
               RestartEndlessModeWindowShow, MakeRewindSignal, OfferShowedSignal, ShowOfferOnOutOfCoins,
               OfferViewClosed, TriggerStartGameOffers, RateUsWindowOpened, RatingSelected,
               MakeSaveAfterAbilityUsed>(binder);
-  // 19 The settings holders, read once from their assets. GoalSettings, TrophySettings,
-  // LevelSettings, DefenderUnlockRequirements, EndlessModeParameters and
-  // EndlessModeFeatureUnlocker come with the modes and the trophy room.
+  // 19 The settings holders, read once from their assets; TrophySettings comes with the
+  // trophy room.
+  binder.Bind<GoalSettings>().CrossContext().ToSingle();
+  binder.Bind<LevelSettings>().CrossContext().ToSingle();
+  binder.Bind<DefenderUnlockRequirements>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeParameters>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeFeatureUnlocker>().CrossContext().ToSingle();
   binder.Bind<ColorSettings>().CrossContext().ToSingle();
   binder.Bind<FieldSettings>().CrossContext().ToSingle();
   binder.Bind<DefenderAnimationSettings>().CrossContext().ToSingle();
@@ -108,14 +146,30 @@ void GameInstaller::InstallBindings() {
   BindSignals<BlockDestroyed>(binder);
   // 26
   binder.Bind<EnemyFactory>().ToSingle();
-  // 27 IHeadStart; 28 IDailyChallengeSave; 29 IDailyChallengeCalendar; 30 the Daily challenge;
-  // 31 FPSCounter; 32 FPSCounterSignal; 33 ILevelTimer: with the modes.
+  // 27
+  binder.Bind<IHeadStart, IHeadStartAvailabilityProvider>().ToSingle<HeadStart>();
+  // 28 IDailyChallengeSave; 29 IDailyChallengeCalendar; 30 the Daily challenge; 31 FPSCounter:
+  // with their modules.
+  // 32
   BindSignals<FPSCounterSignal>(binder);
+  // 33
+  binder.Bind<ILevelTimer, LevelTimerProvider>().ToSingle<LevelTimerProvider>();
+
+  // What the game session and the Endless mode send that the run's screens, the head start
+  // and the ads module will listen to (and may bind themselves).
+  BindWeakSignals<OpenEndlessModeHUD, OpenDailyChallengeHUD, OpenDailyChallengeIntroWindow,
+                  OpenDailyChallengeCalendar>(binder);
 
   BindCommands();
-  // The older reward-record name, the six configuration objects (the spawner configuration
-  // is scanned, which makes the same one object) and the seven save records come with the
-  // modules that own them.
+  // The level and stage configurations are filled at start-up and never read; the older
+  // reward-record name, the other configuration objects and save records come with the
+  // modules that own them. The record types are process-wide: a second context in one process
+  // (a restart in a test) finds them registered.
+  RegisterObjectToConfigure<GameConfig>();
+  RegisterObjectToConfigure<EndlessModeConfig>();
+  RegisterModeSaves();
+  static const bool registered = (SaveInjector::Register<LevelTimerSave>(), true);
+  (void)registered;
 }
 
 void GameInstaller::BindCommands() {
@@ -127,7 +181,10 @@ void GameInstaller::BindCommands() {
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
   // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
-  // the Daily challenge and the head start; until then their signals open nothing.
+  // the Daily challenge and the head start; until then their signals open nothing. Those the
+  // boss fight, the head start and the connection check raise are bound alone meanwhile (1,
+  // 26, 27), weakly, so a command's binding takes their place.
+  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "board/sounds/TrellgardSounds.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/session/GameManager.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ILogicComponentInitializer.h"
+#include "modes/timer/LevelTimerProvider.h"
 #include "platform/di/Inject.h"
 
 namespace mg {
@@ -21,8 +24,11 @@ class GameInstaller final : public AddonInstaller {
   static constexpr const char* ModuleName = "Game";
 
   class Installer final : public ILogicComponentInitializer {
+    Inject<mg::GameManager> GameManager;
+    Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
-    MG_INJECT(TrellgardSounds)
+    Inject<LevelTimerProvider> LevelTimer;
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
 
    public:
     /// Prepares the game's logic components in their fixed order, then plays the theme.

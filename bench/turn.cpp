@@ -129,7 +129,17 @@ class NoBossFight : public IBossMoveProvider, public IBossFightProvider {
   glm::ivec2 GetRewindMove(int) override { return {0, 1}; }
   void Activate(Handle<BlockBaseView> bossView, bool, int) override { boss = bossView; }
   Signal<>& OnDefeated() override { return defeated; }
+  const std::vector<glm::ivec2>& Waypoints() const override { return waypoints; }
+  int BossFightWave() const override { return 0; }
+  void SetBossFightWave(int) override {}
+  int RewindActions() const override { return 0; }
+  void SetRewindActions(int) override {}
+  bool Active() const override { return false; }
+  void ForceDeactivate() override {}
+  void Load(const BossFightSave*) override {}
+  BossFightSave GetSave(bool) const override { return {}; }
   Handle<BlockBaseView> boss;
+  std::vector<glm::ivec2> waypoints;
   Signal<> defeated;
 };
 class HostRoutines : public ICoroutineProvider {

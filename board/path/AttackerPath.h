@@ -3,10 +3,9 @@
 #include <utility>
 #include <vector>
 
-namespace mg {
+#include "core/contracts/BossMoveDirection.h"
 
-/// The values are stored in saves; the opposite of a direction is a table, not a negation.
-enum class BossMoveDirection : int { Down = 1, Left = 2, Up = -2, Right = -3 };
+namespace mg {
 
 /// Up for Down, Right for Left and back.
 BossMoveDirection OppositeDirection(BossMoveDirection dir);

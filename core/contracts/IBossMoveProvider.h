@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Handle.h"
@@ -18,6 +20,8 @@ class IBossMoveProvider {
   /// The step undoing a past one (0 for the rewind's first step, 1 for its second);
   /// (0, 1) outside the way.
   virtual glm::ivec2 GetRewindMove(int rewindIndex) = 0;
+  /// The cells of the way from the boss's start cell down to row 0, for the field to draw.
+  virtual const std::vector<glm::ivec2>& Waypoints() const = 0;
 };
 
 }  // namespace mg

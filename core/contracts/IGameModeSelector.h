@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "core/contracts/GameMode.h"
 
 namespace mg {
@@ -13,7 +15,7 @@ class IGameModeSelector {
   /// Makes the Endless mode current and starts or continues its run.
   virtual void StartEndlessMode() = 0;
   /// Makes the Daily challenge current and starts or continues that day's run.
-  virtual void StartDailyChallengeMode(const DailyChallengeModeData& data) = 0;
+  virtual void StartDailyChallengeMode(std::shared_ptr<const DailyChallengeModeData> data) = 0;
   /// Restarts the current mode's run (the selector's own Mode decides which).
   virtual void RestartCurrentMode() = 0;
   /// Ends the current mode's run; a broken invariant (std::logic_error) before any start.

@@ -1,6 +1,8 @@
 #pragma once
 // The Daily challenge as the mode selector drives and reads it. The Daily mode derives from
 // it; until it exists nothing is bound and the selector refuses Daily starts with an error.
+#include <memory>
+
 #include "modes/session/DailyChallengeGoalType.h"
 #include "modes/session/GameModeBase.h"
 
@@ -11,7 +13,7 @@ struct DailyChallengeModeData;
 class DailyChallengeModeBase : public GameModeBase {
  public:
   GameMode Mode() const override { return GameMode::DailyChallenge; }
-  virtual void Start(const DailyChallengeModeData& data, bool newGame, bool restart) = 0;
+  virtual void Start(std::shared_ptr<const DailyChallengeModeData> data, bool newGame, bool restart) = 0;
   virtual void RestartLevel() = 0;
   virtual int Score() const = 0;
   virtual int Wave() const = 0;

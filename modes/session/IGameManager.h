@@ -1,5 +1,6 @@
 #pragma once
 // The game session as the menus and the in-run windows start, restart and leave runs.
+#include <memory>
 
 namespace mg {
 
@@ -10,7 +11,7 @@ class IGameManager {
  public:
   virtual ~IGameManager() = default;
   /// Shows the banner (when enabled), opens the Daily HUD and its intro, then starts the day.
-  virtual void StartDailyChallenge(const DailyChallengeModeData& data) = 0;
+  virtual void StartDailyChallenge(std::shared_ptr<const DailyChallengeModeData> data) = 0;
   /// Shows the banner (when enabled), opens the Endless HUD, then starts or continues the run.
   virtual void StartEndlessMode() = 0;
   /// Applies a head start to the Endless run; nothing in a Daily run.
@@ -22,7 +23,7 @@ class IGameManager {
   /// Interstitials watched or closed since the first start.
   virtual int InterstitialAdsWatched() const = 0;
   /// Restarts a challenge day; no banner, HUD or intro.
-  virtual void RestartDailyChallenge(const DailyChallengeModeData& data) = 0;
+  virtual void RestartDailyChallenge(std::shared_ptr<const DailyChallengeModeData> data) = 0;
 };
 
 }  // namespace mg

@@ -49,6 +49,15 @@ class RecordingBossFight : public IBossFightProvider {
     calls.push_back({bossView, loaded, waypointsCount});
   }
   Signal<>& OnDefeated() override { return defeated; }
+  int BossFightWave() const override { return 0; }
+  void SetBossFightWave(int) override {}
+  int RewindActions() const override { return 0; }
+  void SetRewindActions(int) override {}
+  bool Active() const override { return !calls.empty(); }
+  Handle<BlockBaseView> BossView() const override { return calls.empty() ? Handle<BlockBaseView>{} : calls.back().boss; }
+  void ForceDeactivate() override {}
+  void Load(const BossFightSave*) override {}
+  BossFightSave GetSave(bool) const override { return {}; }
 };
 
 class ScriptedTutorial : public ITutorialManager {

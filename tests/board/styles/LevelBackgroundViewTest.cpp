@@ -21,6 +21,15 @@ namespace {
 struct FakeBossFight final : IBossFightProvider {
   void Activate(Handle<BlockBaseView>, bool, int) override {}
   Signal<>& OnDefeated() override { return defeated; }
+  int BossFightWave() const override { return 0; }
+  void SetBossFightWave(int) override {}
+  int RewindActions() const override { return 0; }
+  void SetRewindActions(int) override {}
+  bool Active() const override { return false; }
+  Handle<BlockBaseView> BossView() const override { return {}; }
+  void ForceDeactivate() override {}
+  void Load(const BossFightSave*) override {}
+  BossFightSave GetSave(bool) const override { return {}; }
   Signal<> defeated;
 };
 
@@ -78,7 +87,7 @@ struct FakeDaily final : IDailyChallengeModeInfo {
 
 struct FakeSelector final : IGameModeSelector {
   void StartEndlessMode() override {}
-  void StartDailyChallengeMode(const DailyChallengeModeData&) override {}
+  void StartDailyChallengeMode(std::shared_ptr<const DailyChallengeModeData>) override {}
   void RestartCurrentMode() override {}
   void Finish() override {}
   void HeadStart(const HeadStartData&) override {}

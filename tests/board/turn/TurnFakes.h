@@ -165,6 +165,15 @@ class FakeBossFight : public IBossMoveProvider, public IBossFightProvider {
   IEnemyField* field = nullptr;
   std::vector<std::size_t> listedAtActivate;
   Signal<>& OnDefeated() override { return defeated; }
+  int BossFightWave() const override { return wave; }
+  void SetBossFightWave(int value) override { wave = value; }
+  int RewindActions() const override { return 0; }
+  void SetRewindActions(int) override {}
+  bool Active() const override { return boss.Get() != nullptr; }
+  void ForceDeactivate() override { boss = {}; }
+  void Load(const BossFightSave*) override {}
+  BossFightSave GetSave(bool) const override { return {}; }
+  const std::vector<glm::ivec2>& Waypoints() const override { return way; }
 };
 
 class FakeModifiers : public IGameModifiers, public IGameModifiersProvider {

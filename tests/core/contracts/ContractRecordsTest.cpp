@@ -34,7 +34,10 @@ TEST(ServiceRecords, ThePackagedPlaceHintAndMergeTierDefaultsRead) {
   EXPECT_EQ(merge.MinimumTierToShow, 5);
 
   EXPECT_EQ(DescriptionOf<TutorialConfig>().Fields()[0].ConfigKey(), "place_hint");
-  EXPECT_EQ(DescriptionOf<InterstitialAdsConfiguration>().Fields()[0].ConfigKey(), "interstitial_MergeNewTier");
+  std::optional<std::string> mergeTierKey;
+  for (const auto& field : DescriptionOf<InterstitialAdsConfiguration>().Fields())
+    if (field.Name() == "MergeNewTierCfg") mergeTierKey = field.ConfigKey();
+  EXPECT_EQ(mergeTierKey, "interstitial_MergeNewTier");
 }
 
 struct Purse {

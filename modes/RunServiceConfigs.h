@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mg {
+
+/// Lists the configuration classes of the boss reward, the head start and the connection check
+/// with the start-up's automatic configuration step (made once, bound, filled from their keys).
+void RegisterRunServiceConfigs();
+
+}  // namespace mg
