@@ -14,6 +14,9 @@
 
 namespace mg {
 
+/// Hands work to the main thread's next pass (the stand-ins' callbacks arrive that way).
+using ServicePost = std::function<void(std::function<void()>)>;
+
 class ServiceEventLog {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
