@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/AnalyticsComposition.h"
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
 #include "app/SaveComposition.h"
@@ -91,6 +92,9 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
 
   // Saves and the wallet.
   ComposeSaves(composition, services);
+
+  // Analytics and attribution.
+  ComposeAnalytics(composition, services);
 
   // Notifications.
   composition.installers[InstallerSlot::Notifications] = [] { return std::make_shared<NotificationsInstaller>(); };

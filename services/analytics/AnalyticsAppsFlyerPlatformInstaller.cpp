@@ -11,6 +11,7 @@
 
 namespace mg {
 
+AnalyticsAppsFlyerPlatformInstaller::AnalyticsInitializer::AnalyticsInitializer() = default;
 AnalyticsAppsFlyerPlatformInstaller::AnalyticsInitializer::~AnalyticsInitializer() = default;
 
 void AnalyticsAppsFlyerPlatformInstaller::AnalyticsInitializer::PostConstruct() {
@@ -18,8 +19,8 @@ void AnalyticsAppsFlyerPlatformInstaller::AnalyticsInitializer::PostConstruct() 
 }
 
 Routine AnalyticsAppsFlyerPlatformInstaller::AnalyticsInitializer::Start() {
-  IAdvertiser* advertiser = Advertiser.Pointer();
-  co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
+  if (IAdvertiser* advertiser = Advertiser.Value())
+    co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
   try {
     StartService();
   } catch (...) {

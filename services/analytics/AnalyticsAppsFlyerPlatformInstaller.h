@@ -29,7 +29,8 @@ class AnalyticsAppsFlyerPlatformInstaller final : public AddonInstaller {
 
   /// Starts the service right after its injection (see Start).
   class AnalyticsInitializer : public Injectable, public LifetimeOwner {
-    Inject<IAdvertiser> Advertiser;
+    /// The ad service the start waits for; a composition without ads has nothing to wait for.
+    LazyInject<IAdvertiser> Advertiser;
     Inject<IAnalyticsPlatformRegistry> Registry;
     Inject<ResettableDeviceId> DeviceId;
     Inject<IAppsFlyer> Service;
@@ -41,6 +42,7 @@ class AnalyticsAppsFlyerPlatformInstaller final : public AddonInstaller {
     MG_INJECT(Advertiser, Registry, DeviceId, Service, Analytics, Assets, Coroutines, Scenes)
 
    public:
+    AnalyticsInitializer();
     ~AnalyticsInitializer() override;
     /// True once the platform is registered.
     bool Completed() const { return completed_; }

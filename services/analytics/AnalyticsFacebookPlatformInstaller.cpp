@@ -17,8 +17,8 @@ void AnalyticsFacebookPlatformInstaller::AnalyticsInitializer::PostConstruct() {
 }
 
 Routine AnalyticsFacebookPlatformInstaller::AnalyticsInitializer::Start() {
-  IAdvertiser* advertiser = Advertiser.Pointer();
-  co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
+  if (IAdvertiser* advertiser = Advertiser.Value())
+    co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
   try {
     if (Sdk->IsInitialized() && Sdk->CurrentAccessToken()) {
       ReportUserId();

@@ -7,6 +7,7 @@
 #include "core/context/ICoroutineProvider.h"
 #include "core/contracts/IAdvertiser.h"
 #include "core/installers/AddonInstaller.h"
+#include "platform/di/LazyInject.h"
 #include "platform/lifetime/Lifetime.h"
 #include "platform/services/IFacebookSdk.h"
 #include "services/analytics/FacebookIdReceived.h"
@@ -20,7 +21,8 @@ class AnalyticsFacebookPlatformInstaller final : public AddonInstaller {
 
   /// Starts the SDK right after its injection (see Start).
   class AnalyticsInitializer : public Injectable, public LifetimeOwner {
-    Inject<IAdvertiser> Advertiser;
+    /// The ad service the start waits for; a composition without ads has nothing to wait for.
+    LazyInject<IAdvertiser> Advertiser;
     Inject<FacebookIdReceived> IdReceived;
     Inject<IFacebookSdk> Sdk;
     Inject<ICoroutineProvider> Coroutines;

@@ -10,8 +10,8 @@ void AnalyticsFirebasePlatformInstaller::AnalyticsInitializer::PostConstruct() {
 }
 
 Routine AnalyticsFirebasePlatformInstaller::AnalyticsInitializer::Start() {
-  IAdvertiser* advertiser = Advertiser.Pointer();
-  co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
+  if (IAdvertiser* advertiser = Advertiser.Value())
+    co_await WaitUntil{[advertiser] { return advertiser->IsInitialized(); }};
   try {
     Service->SetUserId(DeviceId->Value);
     Service->LogEvent(IFirebaseAnalytics::EventAppOpen);

@@ -8,6 +8,7 @@
 #include "core/contracts/IAdvertiser.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/startup/ResettableDeviceId.h"
+#include "platform/di/LazyInject.h"
 #include "platform/lifetime/Lifetime.h"
 #include "platform/services/IFirebaseAnalytics.h"
 #include "services/analytics/IAnalyticsPlatformRegistry.h"
@@ -20,7 +21,8 @@ class AnalyticsFirebasePlatformInstaller final : public AddonInstaller {
 
   /// Starts the service right after its injection (see Start).
   class AnalyticsInitializer : public Injectable, public LifetimeOwner {
-    Inject<IAdvertiser> Advertiser;
+    /// The ad service the start waits for; a composition without ads has nothing to wait for.
+    LazyInject<IAdvertiser> Advertiser;
     Inject<IAnalyticsPlatformRegistry> Registry;
     Inject<ResettableDeviceId> DeviceId;
     Inject<IFirebaseAnalytics> Service;
