@@ -40,7 +40,8 @@ void IFileStorage::Append(std::string_view path, std::span<const std::uint8_t> b
   Bytes content;
   if (Exists(path)) content = Read(path);
   content.insert(content.end(), bytes.begin(), bytes.end());
-  Write(path, content);
+  // Atomic, so a failed write keeps the lines already there.
+  WriteAtomic(path, content);
 }
 
 void IFileStorage::WriteAtomic(std::string_view path, std::span<const std::uint8_t> bytes) {

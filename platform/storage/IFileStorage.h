@@ -51,7 +51,8 @@ class IFileStorage {
 
   /// Adds bytes at the end of a file, making it (and its folders) when missing. For logs that
   /// grow a line at a time: no flush to the disk, and a crash may cut the last line short.
-  /// This form reads and rewrites the whole file; a storage may do better.
+  /// This form reads the file and replaces it atomically (a failure keeps the old content);
+  /// a storage may do better.
   virtual void Append(std::string_view path, std::span<const std::uint8_t> bytes);
 
   /// Read as text.
