@@ -2,7 +2,9 @@
 // what that service received, after its platform's filter and conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,22 @@ bool Has(const std::vector<std::string>& events, const std::string& event) {
   return std::find(events.begin(), events.end(), event) != events.end();
 }
 
+/// Runs until every service has started (they wait for the ad service), then a few updates for
+/// their deliveries.
+bool RunUntilAnalyticsStarted(const LogCapture& log, const std::function<void()>& frame) {
+  for (int i = 0; i < 1200 && !(log.Contains("Firebase platforms loading completed.") &&
+                                log.Contains("Apps flyer platform loading completed.") &&
+                                log.Contains("Facebook platform loading completed."));
+       ++i)
+    frame();
+  for (int i = 0; i < 5; ++i) frame();
+  return log.Contains("Apps flyer platform loading completed.");
+}
+
 TEST_F(Scenario, ARunWritesWhatEachAnalyticsServiceReceivedToItsOwnFile) {
   StartGame();
   ASSERT_TRUE(RunUntilGameStarted());
-  for (int i = 0; i < 30; ++i) Frame();  // the services start and deliver on later updates
+  ASSERT_TRUE(RunUntilAnalyticsStarted(log, [this] { Frame(); }));
   IAnalyticsEventTracker& analytics = *app->Context()->Get<IAnalyticsEventTracker>();
   analytics.TrackGameEvent("TutorialStart");
   analytics.TrackGameEvent("GameStart", {{"mode", "Endless"}, {"ratio", 0.5f}});
@@ -67,9 +81,10 @@ TEST_F(Scenario, ARunWritesWhatEachAnalyticsServiceReceivedToItsOwnFile) {
   }
 
   // The next start is no first launch: the attribution says so.
+  log.Clear();
   StartGame();
   ASSERT_TRUE(RunUntilGameStarted());
-  for (int i = 0; i < 30; ++i) Frame();
+  ASSERT_TRUE(RunUntilAnalyticsStarted(log, [this] { Frame(); }));
   StopGame();
   const auto again = FileEvents(folder / "firebase.jsonl");
   EXPECT_EQ(std::count(again.begin(), again.end(), "af_first_open"), 1);
