@@ -93,8 +93,6 @@ TEST_P(FileStorageContract, AppendsAtTheEndMakingTheFileAndItsFolders) {
   storage->Append("analytics/a.jsonl", B("one\n"));
   storage->Append("analytics/a.jsonl", B("two\n"));
   EXPECT_EQ(storage->ReadText("analytics/a.jsonl"), "one\ntwo\n");
-  // A name linked to the old content before an append sees the same file grow on the disk and
-  // keeps its copy in memory; either way the appended name reads whole.
   storage->Append("analytics/a.jsonl", {});
   EXPECT_EQ(storage->ReadText("analytics/a.jsonl"), "one\ntwo\n");
   EXPECT_THROW(storage->Append("../outside", B("x")), StorageError);

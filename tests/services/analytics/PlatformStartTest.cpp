@@ -158,6 +158,19 @@ TEST_F(PlatformStartTest, MissingAppsFlyerSettingsAreLoggedAndItsPlatformStillJo
   EXPECT_NE(dynamic_cast<AppsFlyerPlatform*>(hub->Platforms().back().get()), nullptr);
 }
 
+TEST_F(PlatformStartTest, AFailingAnalyticsServiceStartIsLoggedAndItsPlatformStillJoins) {
+  Install();
+  StartModules();
+  services.firebase.FailNextCall();  // the user id
+  LogCapture log;
+  ads->initialized = true;
+  Update();
+  EXPECT_TRUE(log.Contains("The analytics service could not be started"));
+  EXPECT_EQ(hub->Platforms().size(), 4u);
+  hub->TrackGameEvent("GameStart");
+  EXPECT_EQ(Events(LocalFirebaseAnalytics::FileName).back(), "GameStart");
+}
+
 class SignedInStartTest : public PlatformStartTest {
  protected:
   SignedInStartTest() : PlatformStartTest(LocalFacebookSdkOptions{.accessTokenUserId = "fb-42"}) {}
