@@ -32,6 +32,8 @@ int RunApplication(const AppOptions& options) {
   TerminationSignals::Install();
   HostOptions hostOptions;
   hostOptions.headless = options.headless;
+  // Nobody looks at a headless frame; --screenshot draws the one it writes.
+  hostOptions.drawFrames = !options.headless;
   hostOptions.size = {options.windowWidth, options.windowHeight};
   hostOptions.resources = std::make_shared<Resources>(options.resourcesDir.empty() ? std::string(MG_RESOURCES_DIR)
                                                                                    : options.resourcesDir);

@@ -9,7 +9,9 @@
 #include "platform/scene/physics/Collider.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/world/WorldComponents.h"
+#include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
+#include "services/rewards/RewardComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
 
@@ -29,6 +31,9 @@ void RegisterGameComponents() {
   RegisterFieldComponents();
   RegisterDragComponents();
   RegisterPresentationComponents();
+  // The wallet's counter and icons, the reward flights and their windows.
+  RegisterWalletComponents();
+  RegisterRewardComponents();
 }
 
 }  // namespace mg

@@ -6,6 +6,7 @@
 #include "app/AnalyticsComposition.h"
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
+#include "app/RewardsComposition.h"
 #include "app/SaveComposition.h"
 #include "app/GameComponents.h"
 #include "app/GameInstaller.h"
@@ -94,6 +95,8 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
 
   // Saves and the wallet.
   ComposeSaves(composition, services);
+  // Rewards, their flying icons and the wallet's views.
+  ComposeRewards(composition, services);
 
   // Analytics and attribution.
   ComposeAnalytics(composition, services);

@@ -10,8 +10,8 @@ namespace mg {
 
 void BuildGameScene(Scene& scene) {
   // The player's hand on the board, the sell zone and the board's sounds sit beside the board
-  // object, which the game makes anew for each level.
-  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal", "Field/PlayerControls"}) {
+  // object, which the game makes anew for each level; the wallet's HUD over everything.
+  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal", "Field/PlayerControls", "UI/WalletHud"}) {
     try {
       scene.Manager().Instantiate(root);
     } catch (const std::exception& error) {

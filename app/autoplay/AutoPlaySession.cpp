@@ -8,8 +8,10 @@
 namespace mg {
 
 void AutoPlaySession::BeforeFrame(GameApplication& app, Host& host) {
-  if (!player_ && app.IsGameStarted() && app.Context() != nullptr)
+  if (!player_ && app.IsGameStarted() && app.Context() != nullptr) {
     player_ = std::make_unique<AutoPlayer>(host, *app.Context(), seed_);
+    playStart_ = std::chrono::steady_clock::now();
+  }
   if (player_) player_->BeforeFrame();
 }
 
@@ -23,8 +25,11 @@ std::string AutoPlaySession::Summary(GameApplication& app, std::int64_t updates)
   RunReadout run;
   if (app.Context() != nullptr) run = ReadRun(*app.Context());
   const int turns = player_ ? player_->TurnsPlayed() : 0;
-  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart_).count();
-  const double perSecond = wallMs > 0 ? turns * 1000.0 / wallMs : 0;
+  const auto now = std::chrono::steady_clock::now();
+  const double wallMs = std::chrono::duration<double, std::milli>(now - processStart_).count();
+  // The pace of play, from the first press after the game started: the start-up is not a turn.
+  const double playSeconds = player_ ? std::chrono::duration<double>(now - playStart_).count() : 0;
+  const double perSecond = playSeconds > 0 ? turns / playSeconds : 0;
   const bool over = player_ && player_->RunOver();
   return fmt::format(
       "summary: seed={} turn={} turns={} wave={} score={} best={} gems={} saves={} outcome={} updates={} wall_ms={:.0f} "

@@ -1,7 +1,8 @@
 #pragma once
 // `--autoplay` as the game loop sees it: starts the simple player once the game has
 // started, feeds it before each update, tells when to stop (the turn limit reached between
-// two turns, or the run over) and prints the one summary line:
+// two turns, or the run over) and prints the one summary line (wall_ms counts from the
+// process's start, turns_per_s from the game's start, when play begins):
 //
 //   summary: seed=1 turn=57 turns=57 wave=57 score=1234 best=1234 gems=12 saves=40 outcome=over updates=20480 wall_ms=95 turns_per_s=600
 #include <chrono>
@@ -34,6 +35,7 @@ class AutoPlaySession {
   std::uint64_t seed_;
   std::optional<std::int64_t> turns_;
   std::chrono::steady_clock::time_point processStart_;
+  std::chrono::steady_clock::time_point playStart_;
   std::unique_ptr<AutoPlayer> player_;
 };
 
