@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AdsComposition.h"
+#include "app/AnalyticsComposition.h"
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
 #include "app/RewardsComposition.h"
@@ -102,6 +103,8 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
 
   // Ads: the advertiser and its provider over the local ad mediation service.
   ComposeAds(composition, host);
+  // Analytics and attribution.
+  ComposeAnalytics(composition, services);
 
   // Notifications.
   composition.installers[InstallerSlot::Notifications] = [] { return std::make_shared<NotificationsInstaller>(); };

@@ -1,11 +1,12 @@
 #pragma once
+#include "core/contracts/IAnalyticsEventTracker.h"
 
 namespace mg {
 
-/// The analytics hub's start.
-class IAnalytics {
+/// The analytics hub: the event sender plus its start.
+class IAnalytics : public IAnalyticsEventTracker {
  public:
-  virtual ~IAnalytics() = default;
+  /// Called once by the start-up sequence.
   virtual void Init() = 0;
 };
 

@@ -14,7 +14,8 @@ class NoAds : public IAdvertiser {
   void Prepare() override {}
   bool HasRewardedVideos() const override { return false; }
   bool HasInterstitialVideos() const override { return false; }
-  bool IsInitialized() const override { return false; }
+  // Nothing to initialise: what waits for the ad service (the analytics starts) goes on at once.
+  bool IsInitialized() const override { return true; }
   bool HasRewardedVideoAndNotCapped(const std::string&) const override { return false; }
   bool HasInterstitialAndNotCapped(const std::string&) const override { return false; }
   Signal<bool>& RewardedAdAvailabilityChanged() override { return rewardedAvailability_; }

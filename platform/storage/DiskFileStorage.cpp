@@ -112,6 +112,15 @@ void DiskFileStorage::Write(std::string_view path, std::span<const std::uint8_t>
   }
 }
 
+void DiskFileStorage::Append(std::string_view path, std::span<const std::uint8_t> bytes) {
+  const auto full = Full("Append", path);
+  MakeParent("Append", path);
+  FileDescriptor fd(::open(full.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  if (fd.Get() < 0) Fail("Append", path);
+  WriteAll(fd.Get(), bytes, path);
+  if (::close(fd.Release()) != 0) Fail("Append", path);
+}
+
 void DiskFileStorage::Move(std::string_view from, std::string_view to) {
   const auto source = Full("Move", from);
   const auto target = Full("Move", to);

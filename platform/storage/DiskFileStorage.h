@@ -22,6 +22,8 @@ class DiskFileStorage final : public IFileStorage {
   /// A new file in place of the old (a hard link to the old keeps its content), flushed before
   /// returning; a write that fails leaves no file. Missing folders are made.
   void Write(std::string_view path, std::span<const std::uint8_t> bytes) override;
+  /// O_APPEND on the open file, without fsync (see IFileStorage::Append).
+  void Append(std::string_view path, std::span<const std::uint8_t> bytes) override;
   /// rename(2) and link(2): atomic on one disk; a hard link falls back to a copy where the disk
   /// has none, and `to` is never missing meanwhile. Copy reads and writes whole.
   void Move(std::string_view from, std::string_view to) override;

@@ -35,6 +35,15 @@ void IFileStorage::WriteText(std::string_view path, std::string_view text) {
   Write(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+void IFileStorage::Append(std::string_view path, std::span<const std::uint8_t> bytes) {
+  CheckStoragePath("Append", path);
+  Bytes content;
+  if (Exists(path)) content = Read(path);
+  content.insert(content.end(), bytes.begin(), bytes.end());
+  // Atomic, so a failed write keeps the lines already there.
+  WriteAtomic(path, content);
+}
+
 void IFileStorage::WriteAtomic(std::string_view path, std::span<const std::uint8_t> bytes) {
   CheckStoragePath("WriteAtomic", path);
   const std::string temporary = std::string(path) + ".tmp";

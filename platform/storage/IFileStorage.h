@@ -49,6 +49,12 @@ class IFileStorage {
   /// The names directly inside a folder, sorted; empty when the folder does not exist.
   virtual std::vector<std::string> List(std::string_view folder = {}) const = 0;
 
+  /// Adds bytes at the end of a file, making it (and its folders) when missing. For logs that
+  /// grow a line at a time: no flush to the disk, and a crash may cut the last line short.
+  /// This form reads the file and replaces it atomically (a failure keeps the old content);
+  /// a storage may do better.
+  virtual void Append(std::string_view path, std::span<const std::uint8_t> bytes);
+
   /// Read as text.
   std::string ReadText(std::string_view path) const;
   /// Write for a text (not atomic either).

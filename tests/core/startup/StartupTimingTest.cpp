@@ -20,6 +20,16 @@ class RecordingTracker : public IAnalyticsEventTracker {
   void TrackGameEvent(std::string_view name, std::string_view parameter, int value) override {
     events.push_back(std::string(name) + " " + std::string(parameter) + "=" + std::to_string(value));
   }
+  void TrackGameEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
+    events.push_back(std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
+  }
+  void TrackGameEvent(std::string_view name, const AnalyticsParameters&) override {
+    events.push_back(std::string(name) + " {...}");
+  }
+  void TrackBusinessEvent(std::string_view, double, const SpendingInfo&, std::string_view, std::string_view,
+                          std::string_view) override {
+    events.push_back("business");
+  }
   std::vector<std::string> events;
 };
 

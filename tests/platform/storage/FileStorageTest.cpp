@@ -89,6 +89,15 @@ TEST_P(FileStorageContract, MovesCopiesAndLinksReplaceTheTarget) {
   EXPECT_EQ(storage->ReadText("save.dat"), "D") << "a failed move leaves the target alone";
 }
 
+TEST_P(FileStorageContract, AppendsAtTheEndMakingTheFileAndItsFolders) {
+  storage->Append("analytics/a.jsonl", B("one\n"));
+  storage->Append("analytics/a.jsonl", B("two\n"));
+  EXPECT_EQ(storage->ReadText("analytics/a.jsonl"), "one\ntwo\n");
+  storage->Append("analytics/a.jsonl", {});
+  EXPECT_EQ(storage->ReadText("analytics/a.jsonl"), "one\ntwo\n");
+  EXPECT_THROW(storage->Append("../outside", B("x")), StorageError);
+}
+
 TEST_P(FileStorageContract, NoPathLeavesTheFolder) {
   const char* unsafe[] = {"", "/etc/passwd", "../outside", "a/../../outside", "a/./b", "./a", "a//b", "a/",
                           "..", "a\\..\\b"};
