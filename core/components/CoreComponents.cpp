@@ -11,6 +11,7 @@
 #include "core/components/VersionIndicator.h"
 #include "core/components/WanderAround.h"
 #include "core/components/TemplateProxy.h"
+#include "core/kits/KitComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mg {
@@ -28,6 +29,8 @@ void RegisterCoreComponents() {
   ComponentRegistry::Register<LockableScrollRect>("LockableScrollRect");
   ComponentRegistry::Register<AutoDestroyer>("AutoDestroyer");
   ComponentRegistry::Register<TemplateProxy>("TemplateProxy");
+  // The kits ride along so any layout may carry them.
+  RegisterKitComponents();
 }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 //   ToggleGroupWithEvents    allowSwitchOff, invertOrder
 //   LockableScrollRect       as ScrollRect
 //   AutoDestroyer            delay
+// and the kits' components (RegisterKitComponents).
 namespace mg {
 
 /// Registers them all; calling it again does nothing.
