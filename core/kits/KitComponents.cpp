@@ -19,6 +19,17 @@
 #include "core/kits/widgets/PlayerNameIndicator.h"
 #include "platform/scene/ComponentRegistry.h"
 
+#ifndef NDEBUG
+#include "core/kits/debugpanel/CompleteChallengeDebugComponent.h"
+#include "core/kits/debugpanel/DebugButton.h"
+#include "core/kits/debugpanel/DebugComponentHeader.h"
+#include "core/kits/debugpanel/DebugPanel.h"
+#include "core/kits/debugpanel/OptionView.h"
+#include "core/kits/debugpanel/OptionsPanel.h"
+#include "core/kits/debugpanel/ResetAdDebugComponent.h"
+#include "core/kits/debugpanel/SetProgressDebugComponent.h"
+#endif
+
 namespace mg {
 
 void RegisterKitComponents() {
@@ -39,6 +50,17 @@ void RegisterKitComponents() {
   ComponentRegistry::Register<PlayerAvatarIndicator>("PlayerAvatarIndicator");
   ComponentRegistry::Register<PlayerIdIndicator>("PlayerIdIndicator");
   ComponentRegistry::Register<PlayerNameIndicator>("PlayerNameIndicator");
+#ifndef NDEBUG
+  // The debug panel exists in debug builds only: a release build has no cheats to reach.
+  ComponentRegistry::Register<DebugButton>("DebugButton");
+  ComponentRegistry::Register<DebugPanel>("DebugPanel");
+  ComponentRegistry::Register<DebugComponentHeader>("DebugComponentHeader");
+  ComponentRegistry::Register<OptionsPanel>("OptionsPanel");
+  ComponentRegistry::Register<OptionView>("OptionView");
+  ComponentRegistry::Register<SetProgressDebugComponent>("SetProgressDebugComponent");
+  ComponentRegistry::Register<ResetAdDebugComponent>("ResetAdDebugComponent");
+  ComponentRegistry::Register<CompleteChallengeDebugComponent>("CompleteChallengeDebugComponent");
+#endif
 }
 
 }  // namespace mg
