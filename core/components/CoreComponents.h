@@ -12,6 +12,7 @@
 //   ToggleGroupWithEvents    allowSwitchOff, invertOrder
 //   LockableScrollRect       as ScrollRect
 //   AutoDestroyer            delay
+//   ParticlesDestroyer, ParticleSystemStoppedListener (no fields)
 // and the kits' components (RegisterKitComponents).
 namespace mg {
 
