@@ -96,7 +96,12 @@ bool SdlInputFeeder::Feed(const SDL_Event& event, double now) {
       return true;
     }
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        input_.SetFocus(true);
+        return true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input_.SetFocus(false);
         mouseDown_ = false;
         fingers_.clear();
         input_.ReleaseAll(now);

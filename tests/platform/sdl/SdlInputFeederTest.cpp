@@ -100,6 +100,10 @@ TEST(SdlInputFeeder, EscapeAndBackAreTheCancelButtonAndFocusLossReleasesAll) {
   EXPECT_FALSE(input.GetKey(Key::Escape));
   EXPECT_EQ(input.PointerCount(), 0);
   EXPECT_EQ(input.TakePointerEvents().back().Phase, PointerPhase::Cancel);
+  EXPECT_FALSE(input.HasFocus());
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  EXPECT_TRUE(feeder.Feed(focus, 3.0));
+  EXPECT_TRUE(input.HasFocus());
 }
 
 TEST(SdlInputFeeder, TheWheelIsAScrollAtTheMouseThatHoldsNoPointer) {
