@@ -4,6 +4,8 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentFields.h"
+#include "platform/text/RichText.h"
+#include "platform/ui/widgets/RichTextDraw.h"
 
 namespace mg {
 
@@ -24,9 +26,16 @@ void Text::Draw(UiDrawContext& context) {
   TextStyle style = Style(context.pixelScale);
   style.color.a *= context.alpha;
   if (style.color.a <= 0) return;
+  // Tagged texts take the rich layout; the tags themselves never count for the fit.
+  const bool rich = richText_ && HasRichTextTags(text_);
   if (bestFit_) {
-    style.size = context.renderer.BestFitSize(text_, context.rect, style, std::round(minSize_ * context.pixelScale),
+    style.size = context.renderer.BestFitSize(rich ? StripRichText(text_) : text_, context.rect, style,
+                                              std::round(minSize_ * context.pixelScale),
                                               std::round(maxSize_ * context.pixelScale));
+  }
+  if (rich) {
+    DrawRichText(context.renderer, text_, context.rect, style, context.pixelScale, context.alpha);
+    return;
   }
   context.renderer.DrawText(text_, context.rect, style);
 }
