@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 
-#include "board/config/BoardConfigs.h"
+#include "app/autoplay/AutoPlaySession.h"
 #include "core/app/GameApplication.h"
 #include "app/GameComposition.h"
 #include "app/GameScene.h"
@@ -29,10 +32,14 @@ int RunApplication(const AppOptions& options) {
   TerminationSignals::Install();
   HostOptions hostOptions;
   hostOptions.headless = options.headless;
+  // Nobody looks at a headless frame; --screenshot draws the one it writes.
+  hostOptions.drawFrames = !options.headless;
   hostOptions.size = {options.windowWidth, options.windowHeight};
   hostOptions.resources = std::make_shared<Resources>(options.resourcesDir.empty() ? std::string(MG_RESOURCES_DIR)
                                                                                    : options.resourcesDir);
   hostOptions.seed = options.seed;
+  // The harness names its seed in the summary, so a run without one is given one to replay.
+  if (options.autoplay && !hostOptions.seed) hostOptions.seed = std::random_device{}();
 
   std::unique_ptr<Host> host;
   try {
@@ -47,15 +54,18 @@ int RunApplication(const AppOptions& options) {
   appOptions.buildGameScene = BuildGameScene;
   GameApplication app(*host, appOptions);
 
-  RegisterBoardConfigs();
   GameCompositionOptions composition;
   composition.remoteConfigUrl = options.remoteConfigUrl;
   composition.lang = options.lang;
   app.Start(MakeGameComposition(app, *host, composition));
 
+  std::optional<AutoPlaySession> autoplay;
+  if (options.autoplay) autoplay.emplace(*hostOptions.seed, options.turns, processStart);
+
   int64_t frame = 0;
   bool reported = false;
-  while (!host->QuitRequested() && (!options.frames || frame < *options.frames)) {
+  while (!host->QuitRequested() && (!options.frames || frame < *options.frames) && !(autoplay && autoplay->Done())) {
+    if (autoplay) autoplay->BeforeFrame(app, *host);
     app.Frame();
     ++frame;
     if (!reported && app.IsGameStarted()) {
@@ -65,6 +75,11 @@ int RunApplication(const AppOptions& options) {
     }
   }
   const bool screenshotOk = options.screenshot.empty() || host->SaveScreenshot(options.screenshot);
+  if (autoplay) {
+    // The one line on standard output; the log goes to standard error.
+    std::puts(autoplay->Summary(app, frame).c_str());
+    std::fflush(stdout);
+  }
   app.Shutdown();
   LogInfoF("Stopped after {} updates", frame);
   return screenshotOk ? 0 : 1;

@@ -5,13 +5,13 @@
 
 #include "app/LocalizedLoadingTips.h"
 #include "app/RetentionAnalytics.h"
+#include "app/RewardsComposition.h"
 #include "app/SaveComposition.h"
-#include "board/blocks/ColorSettings.h"
-#include "board/defenders/DefenderAnimationSettings.h"
-#include "board/field/FieldSettings.h"
+#include "app/GameComponents.h"
+#include "app/GameInstaller.h"
+#include "board/config/BoardConfigs.h"
+#include "board/turn/BuildEnemyFieldCommand.h"
 #include "core/app/GameApplication.h"
-#include "core/components/CoreComponents.h"
-#include "core/windows/WindowComponents.h"
 #include "core/windows/WindowTexts.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
@@ -82,15 +82,20 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
                        [](CommandBinder& binder) { binder.Bind<LocalizationSwitched>().InSequence(); });
 
   // Windows: every template that carries a component names it, so all are known before a scene is built.
-  RegisterCoreComponents();
-  RegisterLocalizationComponents();
-  RegisterWindowComponents();
-  RegisterMenuWindows();
+  RegisterGameComponents();
+  // The configuration classes the board reads, filled from the remote configuration.
+  RegisterBoardConfigs();
   WindowTexts::Of(host.Scenes()).SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
   composition.openStartGameWindow = Step<GameSceneLoaded, OpenStartGameWindowCommand>();
 
+  // The game: the board, its turns and the player's moves.
+  composition.installers[InstallerSlot::Game] = [] { return std::make_shared<GameInstaller>(); };
+  composition.buildEnemyField = Step<GameSceneLoaded, BuildEnemyFieldCommand>();
+
   // Saves and the wallet.
   ComposeSaves(composition, services);
+  // Rewards, their flying icons and the wallet's views.
+  ComposeRewards(composition, services);
 
   // Notifications.
   composition.installers[InstallerSlot::Notifications] = [] { return std::make_shared<NotificationsInstaller>(); };
@@ -107,10 +112,6 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
     injector.Bind<ILocalNotifications>().CrossContext().ToValue(notifications);
     injector.Bind<IRetentionAnalytics>().ToSingle<RetentionAnalytics>();
     injector.Bind<ILoadingTips>().ToValue(std::make_shared<LocalizedLoadingTips>(random));
-    // The board's settings assets, read once through the host's Resources.
-    injector.Bind<FieldSettings>().CrossContext().ToSingle();
-    injector.Bind<ColorSettings>().CrossContext().ToSingle();
-    injector.Bind<DefenderAnimationSettings>().CrossContext().ToSingle();
   });
   return composition;
 }

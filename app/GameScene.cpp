@@ -9,11 +9,13 @@
 namespace mg {
 
 void BuildGameScene(Scene& scene) {
-  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal"}) {
+  // The player's hand on the board, the sell zone and the board's sounds sit beside the board
+  // object, which the game makes anew for each level; the wallet's HUD over everything.
+  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal", "Field/PlayerControls", "UI/WalletHud"}) {
     try {
       scene.Manager().Instantiate(root);
     } catch (const std::exception& error) {
-      LogErrorF("The window root {} cannot be built: {}", root, error.what());
+      LogErrorF("{} cannot be built: {}", root, error.what());
     }
   }
 }

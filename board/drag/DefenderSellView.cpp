@@ -1,6 +1,8 @@
 #include "board/drag/DefenderSellView.h"
 
 #include "board/defenders/DefenderView.h"
+#include "platform/scene/ComponentFields.h"
+#include "platform/scene/GameObject.h"
 
 namespace mg {
 
@@ -13,14 +15,25 @@ void DefenderSellView::ViewStart() {
 void DefenderSellView::SetTextActive(bool value) {
   if (textActive_ == value) return;
   textActive_ = value;
+  ShowLabel();
   PropertyChanged.Dispatch(std::string("TextActive"));
 }
+
+void DefenderSellView::ShowLabel() {
+  WorldText* label = priceLabel.Get();
+  if (label == nullptr) return;
+  label->SetText(PriceText());
+  label->gameObject().SetActive(textActive_);
+}
+
+void DefenderSellView::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void DefenderSellView::SetPrice(const Handle<DefenderView>& defender) {
   const DefenderView* view = defender.Get();
   const DefenderModel* model = view != nullptr ? view->Model() : nullptr;
-  SetTextActive(model != nullptr && !model->Locked);
   price = economicManager->GetSellPrice(view);
+  SetTextActive(model != nullptr && !model->Locked);
+  ShowLabel();
 }
 
 }  // namespace mg

@@ -2,14 +2,19 @@
 // The sell zone: a drop target on the board (its collider on the same object) whose text
 // shows what the held defender would sell for while one is held.
 //
-// Template type "DefenderSellView"; no fields.
+// Template type "DefenderSellView"; field: priceLabel (path of a WorldText that shows
+// PriceText while the text is active; optional).
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "board/economy/IEconomicManager.h"
 #include "board/signals/GameSignals.h"
 #include "core/context/ContextView.h"
 #include "platform/scene/Handle.h"
+#include "platform/reflect/Field.h"
 #include "platform/signals/Signal.h"
+#include "platform/world/WorldText.h"
 
 namespace mg {
 
@@ -31,6 +36,11 @@ class DefenderSellView : public ContextView {
 
   /// The last sell price read.
   int price = 0;
+  /// Shows the price while a defender is held; none: only PropertyChanged tells.
+  Handle<WorldText> priceLabel;
+
+  static auto Describe() { return mg::Fields(mg::Field("priceLabel", &DefenderSellView::priceLabel)); }
+  void ReadFields(const nlohmann::json& fields) override;
 
  protected:
   void ViewStart() override;
@@ -39,6 +49,8 @@ class DefenderSellView : public ContextView {
   void SetPrice(const Handle<DefenderView>& defender);
   void OnDefenderSell(const DefenderSellModel&) { SetTextActive(false); }
   void RemovePrice() { SetTextActive(false); }
+
+  void ShowLabel();
 
   bool textActive_ = false;
 };

@@ -1,13 +1,13 @@
 #pragma once
-// The player's move commands on their signals, for the game's installer. The tutorial's
-// move check, which comes first on the merge, move and swap signals, is bound by its owner.
+// The player's move commands on their signals, for the game's installer, each merge, move
+// and swap behind the tutorial's move check.
 namespace mg {
 
 class CommandBinder;
 
-/// DefenderLoadSignal → DefenderLoadCommand, DefenderMovedToCell → DefenderMoveCommand,
-/// DefenderSwapWith → DefenderSwapCommand, DefenderMergeWith → DefenderMergeCommand,
-/// DefenderSell → DefenderSellCommand.
+/// DefenderLoadSignal → DefenderLoadCommand; DefenderMergeWith → the tutorial check, then
+/// DefenderMergeCommand; DefenderMovedToCell → the check, DefenderMoveCommand; DefenderSwapWith →
+/// the check, DefenderSwapCommand (each in sequence); DefenderSell → DefenderSellCommand.
 void BindDefenderCommands(CommandBinder& binder);
 
 }  // namespace mg

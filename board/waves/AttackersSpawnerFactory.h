@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "board/defenders/DefenderViewConfig.h"
+#include "platform/di/Inject.h"
 #include "platform/random/IRandomGenerator.h"
+#include "platform/random/IRandomSource.h"
 #include "board/waves/Attacker.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "board/waves/CheckersSpawner.h"
@@ -25,6 +27,9 @@ class AttackersSpawnerFactory {
   /// choice; both, and `random`, must outlive the factory and its generators.
   AttackersSpawnerFactory(const AttackersSpawnerConfig& spawnerCfg, const DefenderViewConfig& viewCfg,
                           IRandomGenerator& random);
+  /// As the game's container makes it: both configurations are injected, and the waves draw
+  /// from a generator of the game's random source, made on the first draw.
+  AttackersSpawnerFactory();
 
   /// The tutorial state; with none set, the tutorial counts as passed.
   const ITutorialProgress* TutorialManager = nullptr;
@@ -55,9 +60,19 @@ class AttackersSpawnerFactory {
   std::shared_ptr<mg::GemsLineWithoutKeysSpawner> GemsLineWithoutKeysSpawner;
 
  private:
-  const AttackersSpawnerConfig& spawnerCfg;
-  const DefenderViewConfig& viewCfg;
-  IRandomGenerator& random;
+  const AttackersSpawnerConfig& SpawnerCfg();
+  const DefenderViewConfig& ViewCfg();
+  IRandomGenerator& Random();
+
+  // Given to the constructor, else injected.
+  const AttackersSpawnerConfig* spawnerCfg_ = nullptr;
+  const DefenderViewConfig* viewCfg_ = nullptr;
+  IRandomGenerator* random_ = nullptr;
+  Inject<AttackersSpawnerConfig> injectedSpawnerCfg_;
+  Inject<DefenderViewConfig> injectedViewCfg_;
+  Inject<IRandomSource> randomSource_;
+  std::unique_ptr<IRandomGenerator> ownRandom_;
+  MG_INJECT(injectedSpawnerCfg_, injectedViewCfg_, randomSource_)
 };
 
 }  // namespace mg

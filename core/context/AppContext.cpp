@@ -64,6 +64,7 @@
 #include "platform/external/IUrlOpener.h"
 #include "platform/external/UrlOpener.h"
 #include "platform/host/Host.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/scene/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/random/IRandomSource.h"
@@ -179,6 +180,7 @@ void AppContext::BindPlatformSpecificStuff() {
   if (host_.resources) injector_.Bind<Resources>().CrossContext().ToValue(*host_.resources);
   injector_.Bind<IReachabilityVerifier>().CrossContext().ToSingle<DesktopReachabilityVerifier>();
   if (host_.host) injector_.Bind<Input>().CrossContext().ToValue(host_.host->GetInput());
+  if (host_.host) injector_.Bind<TweenEngine>().CrossContext().ToValue(host_.host->Tweens());
   // One platform object for the store page, the review request and the analytics keys.
   injector_.Bind<IGameAnalyticsKeysProvider, IStoreOpener, IReviewOpener, Platform>().CrossContext().ToSingle<DesktopPlatform>();
 }

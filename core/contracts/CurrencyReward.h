@@ -22,7 +22,8 @@ class CurrencyReward : public IReward {
 
   const Money& Currency() const { return currency_; }
   const ICurrencyType& CurrencyType() const { return currency_.Type(); }
-  Amount GetAmount() const { return currency_.GetAmount(); }
+  Amount GetAmount() const override { return currency_.GetAmount(); }
+  RewardType Type() const override { return RewardType::Currency; }
   const std::string& Info() const { return info_; }
   bool ForceSave() const { return forceSave_; }
 

@@ -18,6 +18,13 @@ struct OptionalPosition {
 
   /// An activated position at the camera's screen point of a world position.
   static OptionalPosition AtPosition(const Camera& camera, glm::vec3 worldPosition);
+  /// Not activated, at zero.
+  static OptionalPosition Empty() { return {}; }
+  /// Activated, at the pointer's screen point (pixels).
+  static OptionalPosition MouseScreenPosition(glm::vec2 pointerScreen) { return {true, {pointerScreen, 0}}; }
+  /// Activated, where the camera's ray through the pointer meets the plane y = 0.5; zero when the
+  /// ray runs along the plane or meets it behind the camera.
+  static OptionalPosition MouseWorldPosition(const Camera& camera, glm::vec2 pointerScreen);
 };
 
 /// One reward to give and where its effects play.

@@ -1,5 +1,6 @@
 // The composition the core runs with when no module supplies its part.
 #include "core/context/AppComposition.h"
+#include "core/contracts/AdSignals.h"
 #ifndef NDEBUG
 #include "core/kits/debugpanel/DebugPanelInstaller.h"
 #endif
@@ -8,6 +9,7 @@
 #include "core/standins/GameModifiersProvider.h"
 #include "core/standins/HandFreshSaveCommand.h"
 #include "core/standins/ModuleInstaller.h"
+#include "core/standins/NoAds.h"
 #include "core/standins/PrepareFreshStartCommand.h"
 #include "core/standins/Rewarder.h"
 #include "core/standins/StarsMultiplier.h"
@@ -51,6 +53,10 @@ AppComposition AppComposition::WithStandIns() {
     injector.Bind<IStarsMultiplier>().Weak().ToSingle<standin::StarsMultiplier>();
     injector.Bind<ITutorialManager>().Weak().ToSingle<standin::TutorialManager>();
     injector.Bind<IRewarder>().Weak().ToSingle<standin::Rewarder>();
+    // No ad network until the ads module binds its advertiser and signals.
+    injector.Bind<IAdvertiser>().Weak().ToSingle<standin::NoAds>();
+    injector.Bind<InterstitialAdRequested>().Weak().ToSingle();
+    injector.Bind<RewardedAdRequested>().Weak().ToSingle();
   };
   composition.processSave = Step<PerformUsualStartup, standin::HandFreshSaveCommand>();
   composition.prepareInitialSave = Step<PerformInitialStartup, standin::HandFreshSaveCommand>();

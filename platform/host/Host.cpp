@@ -142,7 +142,7 @@ void Host::RunFrame() {
 
   audio_->Update(clock_->UnscaledDeltaTime());
 
-  DrawInto(*renderer_);
+  if (options_.drawFrames) DrawInto(*renderer_);
 
   scenes_->EndOfFrame();
   if (!options_.headless) PaceFrame();

@@ -15,6 +15,9 @@ class Resources;
 struct HostOptions {
   /// No window and no sound: the stepped clock, the null renderer, silent audio.
   bool headless = true;
+  /// Draws each frame into the renderer. A headless run that looks at no frame (the game's
+  /// own headless mode) turns it off; a screenshot still draws the frame it writes.
+  bool drawFrames = true;
   /// The window's size, or the offscreen frame's in headless runs.
   glm::ivec2 size{540, 960};
   std::string title = "Mergeguard";

@@ -7,7 +7,7 @@ namespace mg {
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
     "Unknown", "Escape", "Return", "Space", "Backspace", "Tab", "Left", "Right", "Up", "Down",
-    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -40,6 +40,7 @@ void Input::FeedKey(Key key, bool down) {
 void Input::FeedPointer(const PointerEvent& event) {
   auto found = std::find_if(downPointers_.begin(), downPointers_.end(),
                             [&](const DownPointer& p) { return p.FingerId == event.FingerId; });
+  if (event.FingerId == 0) mousePosition_ = event.Position;
   switch (event.Phase) {
     case PointerPhase::Down:
       if (found == downPointers_.end()) {

@@ -40,6 +40,8 @@ class Input {
   bool GetButtonDown(std::string_view button) const;
   /// True in the update in which the pointer with this finger id went down (0 = primary).
   bool GetPointerDown(int fingerId = 0) const;
+  /// The screen point (pixels) of the primary pointer's latest event; (0, 0) before any.
+  glm::vec2 MousePosition() const { return mousePosition_; }
   /// How many pointers are down now.
   int PointerCount() const { return static_cast<int>(downPointers_.size()); }
 
@@ -63,6 +65,7 @@ class Input {
   std::vector<DownPointer> downPointers_;
   std::vector<int> pressedThisUpdate_;
   std::vector<PointerEvent> pending_;
+  glm::vec2 mousePosition_{0.0f, 0.0f};
   bool focused_ = true;
 };
 

@@ -29,9 +29,12 @@ class WalletInstaller final : public AddonInstaller {
   std::shared_ptr<ILogicComponentInitializer> LogicInitializer() override;
 
  protected:
-  /// IWallet (and Wallet) to one Wallet, AccountValueChanged, IAccountFactory, BuyMoreCurrency; then
-  /// the "Wallet" save record and WalletConfig for configuration filling.
+  /// IWallet (and Wallet) to one Wallet, AccountValueChanged, IAccountFactory, IRemoteRewardProvider,
+  /// BuyMoreCurrency; then the "Wallet" save record, the wallet's icons and WalletConfig for
+  /// configuration filling.
   void InstallBindings() override;
+  /// Debug builds: Space (nothing), Ctrl-click (10,000,000 gems), R (reload), Alt-click (1,000,000 gems).
+  DebugActions ProvideHotKeys() override;
 };
 
 }  // namespace mg

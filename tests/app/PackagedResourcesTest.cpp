@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/GameComponents.h"
 #include "board/blocks/BlockComponents.h"
 #include "board/defenders/DefenderComponents.h"
 #include "board/effects/PresentationComponents.h"
@@ -58,19 +59,7 @@ class PackagedResources : public ::testing::Test {
  protected:
   PackagedResources() {
     manager.ProvideService(resources);
-    RegisterUiComponents();
-    RegisterWorldComponents();
-    RegisterPhysicsComponents();
-    RegisterCoreComponents();
-    RegisterSceneComponents();
-    RegisterWindowComponents();
-    RegisterLocalizationComponents();
-    RegisterMenuWindows();
-    RegisterBlockComponents();
-    RegisterGunComponents();
-    RegisterDefenderComponents();
-    RegisterPresentationComponents();
-    RegisterFieldComponents();
+    RegisterGameComponents();
     manager.CreateScene("Packaged");
   }
   // Declared first: the scene manager uses it until it is gone.

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "board/defenders/DefenderPlaceholder.h"
+#include "board/field/IDefenceField.h"
+#include "board/field/IEnemyField.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/UiBuilder.h"
 #include "core/windows/UiRoot.h"
@@ -87,18 +90,27 @@ TEST_F(FirstWindow, TheBackKeyOnTheMenuGoesToTheMenuWhichKeepsItOpenWithoutTheEx
   EXPECT_EQ(CountOpen<ExitWindow>(), 1);
 }
 
-TEST_F(FirstWindow, ItsButtonsSayTheirModeIsNotThereYetAndLeaveTheMenuOpen) {
+TEST_F(FirstWindow, PlayClosesTheMenuAndStartsARunWhileTheDailyChallengeIsNotThereYet) {
   StartToMenu();
   ASSERT_NE(Menu(), nullptr);
 
-  ASSERT_TRUE(Child("Safe/Panel/Play").gameObject().GetComponent<Button>()->Click());
-  EXPECT_TRUE(log.Contains("the Endless mode is not built yet"));
   ASSERT_TRUE(Child("Safe/Panel/DailyChallenge").gameObject().GetComponent<Button>()->Click());
   EXPECT_TRUE(log.Contains("the Daily challenge is not built yet"));
-
   Frame(0.5);
   EXPECT_EQ(CountOpen<StartGameWindow>(), 1);
-  EXPECT_EQ(builder->CurrentWindows().size(), 1u);
+
+  ASSERT_TRUE(Child("Safe/Panel/Play").gameObject().GetComponent<Button>()->Click());
+  Frame(0.5);
+  EXPECT_EQ(CountOpen<StartGameWindow>(), 0);
+  // The board is laid out, the first defender waits in the spawn slot and the first wave is in.
+  auto field = app->Context()->Get<IDefenceField>();
+  EXPECT_FALSE(field->GetAllPlaceholders().empty());
+  ASSERT_NE(field->GetSpawnPlaceholder(), nullptr);
+  EXPECT_NE(field->GetSpawnPlaceholder()->Defender(), nullptr);
+  IEnemyField::BlockList* blocks = app->Context()->Get<IEnemyField>()->Enemies();
+  ASSERT_NE(blocks, nullptr);
+  EXPECT_FALSE(blocks->empty());
+  EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
 }
 
 }  // namespace

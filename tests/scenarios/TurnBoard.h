@@ -69,8 +69,10 @@ class QuietSounds final : public ISounds {
 class OpenTutorial : public ITutorialManager, public ITutorialProgress {
  public:
   bool passed = true;
+  /// Off: the tutorial's step refuses every move.
+  bool allowMoves = true;
   bool HasTutorialPassed() const override { return passed; }
-  bool ValidateMove(Handle<DefenderPlaceholder>, Handle<DefenderPlaceholder>) const override { return true; }
+  bool ValidateMove(Handle<DefenderPlaceholder>, Handle<DefenderPlaceholder>) const override { return allowMoves; }
 };
 
 class TurnBoard {

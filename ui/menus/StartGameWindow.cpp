@@ -5,7 +5,10 @@
 
 namespace mg {
 
-void StartGameWindow::StartEndlessMode() { LogInfo("Play pressed: the Endless mode is not built yet"); }
+void StartGameWindow::StartEndlessMode() {
+  GameManager->StartEndlessMode();
+  Close();
+}
 
 void StartGameWindow::StartSavedChallenge() { LogInfo("Daily challenge pressed: the Daily challenge is not built yet"); }
 

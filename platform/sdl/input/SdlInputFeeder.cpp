@@ -134,6 +134,8 @@ Key SdlInputFeeder::KeyFromSdl(SDL_Keycode code) {
     case SDLK_LSHIFT: return Key::LeftShift;
     case SDLK_RSHIFT: return Key::RightShift;
     case SDLK_LCTRL: return Key::LeftControl;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
     case SDLK_RCTRL: return Key::RightControl;
     default: return Key::Unknown;
   }

@@ -292,3 +292,41 @@ TEST(DefenderSell, SellsAnUnlockedDefenderOnlyWhileAMoveRemains) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+namespace {
+
+TEST(TutorialMoveCheck, AStepThatRefusesTheMoveStopsItBeforeItHappensAndSellingPassesNoCheck) {
+  struct Case {
+    const char* name;
+    void (MoveBoard::*move)(DefenderPlaceholder&, DefenderPlaceholder&);
+    int targetLevel;  // 0: the target slot is empty
+  };
+  for (const Case& c : {Case{"merge", &MoveBoard::Merge, 2}, Case{"move", &MoveBoard::Move, 0},
+                        Case{"swap", &MoveBoard::Swap, 3}}) {
+    SCOPED_TRACE(c.name);
+    MoveBoard board;
+    board.turn.tutorial.allowMoves = false;
+    DefenderView* dragged = board.Seat(board.Slot(0), 2);
+    DefenderView* other = c.targetLevel > 0 ? board.Seat(board.Slot(1), c.targetLevel) : nullptr;
+    dragged->transform().SetPosition(dragged->transform().Position() + glm::vec3(0.5f, 1, 0.5f));
+    (board.*c.move)(board.Slot(0), board.Slot(1));
+    board.Settle();
+    EXPECT_EQ(board.Slot(0).Defender(), dragged);
+    EXPECT_EQ(board.Slot(1).Defender(), other);
+    EXPECT_EQ(board.LevelOn(board.Slot(0)), 2);
+    EXPECT_LT(glm::length(dragged->transform().LocalPosition()), 1e-4f) << "back on its slot";
+    EXPECT_EQ(board.endMoves, 0);
+    EXPECT_TRUE(board.reports.calls.empty());
+  }
+  MoveBoard board;
+  board.turn.tutorial.allowMoves = false;
+  board.Seat(board.Slot(0), 1);
+  board.Seat(board.Slot(1), 2);
+  board.Sell(board.Slot(0));
+  board.Settle();
+  EXPECT_EQ(board.Slot(0).Defender(), nullptr);
+}
+
+}  // namespace
+}  // namespace mg::test

@@ -15,6 +15,7 @@
 #include "core/contracts/IAdvertiser.h"
 #include "core/contracts/ILevelAnalytic.h"
 #include "core/contracts/InterstitialAdsConfiguration.h"
+#include "core/standins/NoAds.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/scene/Resources.h"
 #include "tests/scenarios/TurnBoard.h"
@@ -32,7 +33,7 @@ class MoveReports : public ILevelAnalytic {
 };
 
 /// Interstitials that end when the test says so.
-class HeldAds : public IAdvertiser {
+class HeldAds : public standin::NoAds {
  public:
   std::vector<std::string> placements;
   std::optional<TaskCompletionSource<AdWatchResult>> pending;

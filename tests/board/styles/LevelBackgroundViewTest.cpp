@@ -56,7 +56,16 @@ struct FakeField final : IEnemyField {
 };
 
 struct FakeEndless final : IEndlessModeInfo {
+  int Score() const override { return wave; }
   int Wave() const override { return wave; }
+  int BestScore() const override { return 0; }
+  int EnemiesCome() const override { return 0; }
+  int CurrentAttempt() const override { return 1; }
+  int RewindsMadeAd() const override { return 0; }
+  int SpawnLevelMax() const override { return 1; }
+  bool IsHeadstart() const override { return false; }
+  bool HasSavedGame() const override { return false; }
+  bool CheaterFlag() const override { return false; }
   Signal<>& OnRestart() override { return restart; }
   int wave = 1;
   Signal<> restart;
@@ -68,6 +77,11 @@ struct FakeDaily final : IDailyChallengeModeInfo {
 };
 
 struct FakeSelector final : IGameModeSelector {
+  void StartEndlessMode() override {}
+  void StartDailyChallengeMode(const DailyChallengeModeData&) override {}
+  void RestartCurrentMode() override {}
+  void Finish() override {}
+  void HeadStart(const HeadStartData&) override {}
   GameMode Mode() const override { return mode; }
   GameMode mode = GameMode::Endless;
 };

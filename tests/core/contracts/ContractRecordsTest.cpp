@@ -83,5 +83,22 @@ TEST(RewardOptions, EffectsStartAtThePointerOrAtAWorldPointSeenByTheCamera) {
   EXPECT_NEAR(centre.Position.y, 400, 1e-3);
 }
 
+TEST(RewardOptions, ThePointersWorldPointIsOnThePlaneHalfAUnitUpOrZero) {
+  // The camera sits at the origin looking along +z: the screen's upper half looks up.
+  Camera camera;
+  camera.SetTargetSize(400, 800);
+  const OptionalPosition up = OptionalPosition::MouseWorldPosition(camera, {200, 100});
+  EXPECT_TRUE(up.Activated);
+  EXPECT_NEAR(up.Position.y, 0.5f, 1e-4);
+  EXPECT_GT(up.Position.z, 0);
+  for (glm::vec2 pointer : {glm::vec2(200, 400), glm::vec2(200, 700)}) {
+    const OptionalPosition none = OptionalPosition::MouseWorldPosition(camera, pointer);
+    EXPECT_TRUE(none.Activated) << "along the plane or meeting it behind the camera";
+    EXPECT_EQ(none.Position, glm::vec3(0)) << pointer.y;
+  }
+  EXPECT_FALSE(OptionalPosition::Empty().Activated);
+  EXPECT_EQ(OptionalPosition::MouseScreenPosition({3, 4}).Position, glm::vec3(3, 4, 0));
+}
+
 }  // namespace
 }  // namespace mg::test

@@ -24,10 +24,33 @@
 namespace mg::test {
 namespace {
 
+/// Records MakeSave; the rest of the record stays empty.
 class EndlessSave : public IEndlessModeSave {
  public:
   void MakeSave(int wave, int score) override { saves.emplace_back(wave, score); }
   std::vector<std::pair<int, int>> saves;
+
+  int BestScore() const override { return 0; }
+  int OldBestScore() const override { return 0; }
+  int Score() const override { return 0; }
+  int Wave() const override { return 0; }
+  int CurrentAttempt() const override { return 0; }
+  void SetCurrentAttempt(int) override {}
+  int RewindsMadeAd() const override { return 0; }
+  void SetRewindsMadeAd(int) override {}
+  bool LastChance() const override { return false; }
+  void SetLastChance(bool) override {}
+  int FreezingTurns() const override { return 0; }
+  void SetFreezingTurns(int) override {}
+  const SerializedGameField* GameField() const override { return nullptr; }
+  int SpawnLevelMax() const override { return 0; }
+  void ResetSave(int) override {}
+  GameOverAttemptData ExtractData() const override { return {}; }
+  const BossFightSave* GetBossFightSave() const override { return nullptr; }
+  bool IsHeadstart() const override { return false; }
+  void SetIsHeadstart(bool) override {}
+  bool CheaterFlag() const override { return false; }
+  void SetCheaterFlag(bool) override {}
 };
 
 class DebugPanelTest : public KitsTest {

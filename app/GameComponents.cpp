@@ -1,0 +1,39 @@
+#include "app/GameComponents.h"
+
+#include "board/drag/DragComponents.h"
+#include "board/effects/PresentationComponents.h"
+#include "board/field/FieldComponents.h"
+#include "core/components/CoreComponents.h"
+#include "core/scenes/SplashScene.h"
+#include "core/windows/WindowComponents.h"
+#include "platform/scene/physics/Collider.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/world/WorldComponents.h"
+#include "services/economy/WalletComponents.h"
+#include "services/localization/LocalizedText.h"
+#include "services/rewards/RewardComponents.h"
+#include "ui/hints/HintWindows.h"
+#include "ui/menus/StartGameWindow.h"
+
+namespace mg {
+
+void RegisterGameComponents() {
+  RegisterUiComponents();
+  RegisterWorldComponents();
+  RegisterPhysicsComponents();
+  RegisterSceneComponents();
+  RegisterCoreComponents();
+  RegisterLocalizationComponents();
+  RegisterWindowComponents();
+  RegisterMenuWindows();
+  RegisterHintWindows();
+  // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
+  RegisterFieldComponents();
+  RegisterDragComponents();
+  RegisterPresentationComponents();
+  // The wallet's counter and icons, the reward flights and their windows.
+  RegisterWalletComponents();
+  RegisterRewardComponents();
+}
+
+}  // namespace mg
