@@ -4,6 +4,9 @@
 #include "core/async/AsyncTools.h"
 #include "core/context/AppRoot.h"
 #include "core/context/PauseTracker.h"
+#ifndef NDEBUG
+#include "core/installers/HotKeysListener.h"
+#endif
 #include "core/logic/GameSceneChecker.h"
 #include "core/logic/LogicSignals.h"
 #include "core/scenes/InitialSplash.h"
@@ -60,6 +63,9 @@ void GameApplication::Start(AppComposition composition) {
     GameObject& root = scene.CreateGameObject("AppRoot");
     root.AddComponent<AppRoot>(services, *shared);
     root.AddComponent<PauseTracker>();
+#ifndef NDEBUG
+    root.AddComponent<HotKeysListener>();
+#endif
   });
   auto buildGame = options_.buildGameScene;
   scenes.RegisterScene(scenes::Game, [buildGame](Scene& scene) {

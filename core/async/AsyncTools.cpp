@@ -1,5 +1,6 @@
 #include "core/async/AsyncTools.h"
 
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -97,6 +98,32 @@ void AsyncTools::WhereAmI(std::string_view text) {
   std::ostringstream id;
   id << std::this_thread::get_id();
   LogInfoF("{}: background thread, id: {}", text, id.str());
+}
+
+Task<std::string> AsyncTools::DownloadAsStringAsync(std::string address, std::stop_token cancel,
+                                                  HttpGetOptions options) {
+  ThreadPool& pool = HostPool();
+  // The deadline counts from the call: time queued behind other work is part of it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.deadlineMs);
+  return pool.Run([address = std::move(address), cancel, options = std::move(options), deadline,
+                   quitting = pool.StopToken()] {
+    if (cancel.stop_requested()) throw TaskCanceledError();
+    std::stop_source stop;
+    std::stop_callback onCancel(cancel, [&stop] { stop.request_stop(); });
+    std::stop_callback onQuit(quitting, [&stop] { stop.request_stop(); });
+    try {
+      return HttpGet(address, options, deadline, stop.get_token());
+    } catch (const std::runtime_error&) {
+      if (cancel.stop_requested()) throw TaskCanceledError();
+      throw;
+    }
+  });
+}
+
+Task<std::vector<std::uint8_t>> AsyncTools::DownloadAsBytesAsync(std::string address, std::stop_token cancel,
+                                                                 HttpGetOptions options) {
+  std::string text = co_await DownloadAsStringAsync(std::move(address), std::move(cancel), std::move(options));
+  co_return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 }  // namespace mg

@@ -6,6 +6,9 @@
 // Seconds waits count real time on the game clock's timers (they ignore the time scale,
 // unlike routine waits), so headless runs and tests pass them without sleeping.
 #include <coroutine>
+#include <cstdint>
+#include <stop_token>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -20,6 +23,7 @@
 #include "core/async/ThreadPoolContextAwaiter.h"
 #include "platform/async/Task.h"
 #include "platform/async/WhenAll.h"
+#include "platform/external/HttpGet.h"
 
 namespace mg {
 
@@ -74,6 +78,16 @@ class AsyncTools {
   /// Moves to a worker (at once when not on the main thread); code after it must not touch
   /// host objects.
   static Wait ToThreadPool();
+
+  /// The whole resource at `address` (http or https only), fetched on a worker within the
+  /// options' size cap, time-outs and deadline; the task resumes its awaiter on the main thread.
+  /// A cancel before or during the request ends the task with TaskCanceledError; an address,
+  /// network or HTTP error, a time-out or an answer over the cap fault it with that error.
+  static Task<std::vector<std::uint8_t>> DownloadAsBytesAsync(std::string address, std::stop_token cancel = {},
+                                                              HttpGetOptions options = {});
+  /// As DownloadAsBytesAsync, the bytes taken as text.
+  static Task<std::string> DownloadAsStringAsync(std::string address, std::stop_token cancel = {},
+                                                 HttpGetOptions options = {});
 
   /// True on the main thread.
   static bool IsMainThread();

@@ -5,12 +5,15 @@
 #include "core/components/CopySize.h"
 #include "core/components/EnableSwitcher.h"
 #include "core/components/LockableScrollRect.h"
+#include "core/components/ParticleSystemStoppedListener.h"
+#include "core/components/ParticlesDestroyer.h"
 #include "core/components/QuickHidingButton.h"
 #include "core/components/SafeAreaScaler.h"
 #include "core/components/ToggleGroupWithEvents.h"
 #include "core/components/VersionIndicator.h"
 #include "core/components/WanderAround.h"
 #include "core/components/TemplateProxy.h"
+#include "core/kits/KitComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mg {
@@ -28,6 +31,10 @@ void RegisterCoreComponents() {
   ComponentRegistry::Register<LockableScrollRect>("LockableScrollRect");
   ComponentRegistry::Register<AutoDestroyer>("AutoDestroyer");
   ComponentRegistry::Register<TemplateProxy>("TemplateProxy");
+  ComponentRegistry::Register<ParticlesDestroyer>("ParticlesDestroyer");
+  ComponentRegistry::Register<ParticleSystemStoppedListener>("ParticleSystemStoppedListener");
+  // The kits ride along so any layout may carry them.
+  RegisterKitComponents();
 }
 
 }  // namespace mg

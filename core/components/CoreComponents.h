@@ -12,6 +12,8 @@
 //   ToggleGroupWithEvents    allowSwitchOff, invertOrder
 //   LockableScrollRect       as ScrollRect
 //   AutoDestroyer            delay
+//   ParticlesDestroyer, ParticleSystemStoppedListener (no fields)
+// and the kits' components (RegisterKitComponents).
 namespace mg {
 
 /// Registers them all; calling it again does nothing.

@@ -38,6 +38,7 @@
 #include "core/scenes/StartGameSceneLoadingCommand.h"
 #include "core/scenes/UnloadGameSceneCommand.h"
 #include "core/settings/AppSettings.h"
+#include "core/settings/DebugSettings.h"
 #include "core/sounds/Sounds.h"
 #include "core/startup/ApplyFetchedConfigsCommand.h"
 #include "core/startup/ChooseStartUpTypeCommand.h"
@@ -202,6 +203,7 @@ void AppContext::BindRemoteConfiguration() {
 
 void AppContext::BindInjects() {
   injector_.Bind<AppSettings>().CrossContext().ToSingle();
+  injector_.Bind<DebugSettings>().CrossContext().ToSingle();
   injector_.Bind<ICoroutineProvider, IMainThreadDispatcher>().ToValue(static_cast<CoroutinerContextView&>(root_));
   injector_.Bind<ISounds>().ToSingle<Sounds>();
   injector_.Bind<IPooler>().ToValue(std::make_shared<Pooler>(root_.transform()));

@@ -1,3 +1,5 @@
+#include "core/scenes/CloudsFader.h"
+#include "core/scenes/CloudsTransition.h"
 #include "core/scenes/SplashScene.h"
 
 #include <exception>
@@ -24,6 +26,8 @@ void RegisterSceneComponents() {
   ComponentRegistry::Register<GameView>("GameView");
   ComponentRegistry::Register<MenuView>("MenuView");
   ComponentRegistry::Register<NoSaveIndicator>("NoSaveIndicator");
+  ComponentRegistry::Register<CloudsTransition>("CloudsTransition");
+  ComponentRegistry::Register<CloudsFader>("CloudsFader");
 }
 
 void BuildSplashScene(Scene& scene, HostServices host) {

@@ -1,6 +1,9 @@
 // The composition the core runs with when no module supplies its part.
 #include "core/context/AppComposition.h"
 #include "core/contracts/AdSignals.h"
+#ifndef NDEBUG
+#include "core/kits/debugpanel/DebugPanelInstaller.h"
+#endif
 #include "core/standins/Analytics.h"
 #include "core/standins/FreshSaveHolder.h"
 #include "core/standins/GameModifiersProvider.h"
@@ -24,7 +27,12 @@ AppComposition AppComposition::WithStandIns() {
   AppComposition composition;
   auto& installers = composition.installers;
   installers[InstallerSlot::Rewards] = Module("Nymora.Achievements", true);
+#ifndef NDEBUG
+  installers[InstallerSlot::DebugPanel] = [] { return std::make_shared<DebugPanelInstaller>(); };
+#else
+  // Release builds carry no debug panel: the slot keeps the module's name and does nothing.
   installers[InstallerSlot::DebugPanel] = Module("Nymora.DebugPanel", true);
+#endif
   installers[InstallerSlot::Analytics] = Module("Nymora.Analytics", false);
   installers[InstallerSlot::AnalyticsFirebasePlatform] = Module("Cindral.Analytics.FirebasePlatform", true);
   installers[InstallerSlot::AnalyticsFacebookPlatform] = Module("Cindral.Analytics.FacebookPlatform", true);

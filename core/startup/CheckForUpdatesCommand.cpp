@@ -5,7 +5,7 @@
 namespace mg {
 
 void CheckForUpdatesCommand::Execute() {
-  if (Settings->SkipVersionCheck) return;
+  if (Settings->SkipVersionCheck()) return;
   Retain();
   Checker->CheckForUpdates([self = shared_from_this(), this] {
     if (Checker->UpdateAvailable) {

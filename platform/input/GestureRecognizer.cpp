@@ -271,6 +271,8 @@ void GestureRecognizer::Update(std::span<const PointerEvent> events, double now)
       case PointerPhase::Cancel:
         HandleEnd(event, true);
         break;
+      case PointerPhase::Scroll:
+        break;  // the wheel is the UI's alone
     }
   }
   for (auto& touch : touches_) FlushMove(touch);

@@ -57,6 +57,8 @@ void Input::FeedPointer(const PointerEvent& event) {
     case PointerPhase::Cancel:
       if (found != downPointers_.end()) downPointers_.erase(found);
       break;
+    case PointerPhase::Scroll:
+      break;  // the wheel holds no pointer down
   }
   pending_.push_back(event);
 }

@@ -45,6 +45,11 @@ class Input {
   /// How many pointers are down now.
   int PointerCount() const { return static_cast<int>(downPointers_.size()); }
 
+  /// Whether the game's window has the input focus (true until the backend says otherwise): a
+  /// link handed to another program that opened takes it away.
+  bool HasFocus() const { return focused_; }
+  void SetFocus(bool focused) { focused_ = focused; }
+
   /// Hands over the pointer events queued since the last call, oldest first.
   std::vector<PointerEvent> TakePointerEvents();
 
@@ -61,6 +66,7 @@ class Input {
   std::vector<int> pressedThisUpdate_;
   std::vector<PointerEvent> pending_;
   glm::vec2 mousePosition_{0.0f, 0.0f};
+  bool focused_ = true;
 };
 
 }  // namespace mg

@@ -15,6 +15,7 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/IScrollHandler.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiSystem.h"
 
@@ -98,7 +99,20 @@ void EventSystem::Process(const PointerEvent& event) {
     case PointerPhase::Move: Move(event); break;
     case PointerPhase::Up: End(event, false); break;
     case PointerPhase::Cancel: End(event, true); break;
+    case PointerPhase::Scroll: Scroll(event); break;
   }
+}
+
+void EventSystem::Scroll(const PointerEvent& event) {
+  GameObject* target = FindHandler<IScrollHandler>(HitAt(event.Position));
+  if (target == nullptr) return;
+  PointerEventData data;
+  data.pointerId = event.FingerId;
+  data.position = data.pressPosition = event.Position;
+  data.time = event.Time;
+  data.scrollDelta = event.ScrollDelta;
+  data.pointerCurrentRaycast = Handle<GameObject>(target);
+  Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::Down(const PointerEvent& event) {

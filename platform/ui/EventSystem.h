@@ -51,6 +51,7 @@ class EventSystem {
   void Down(const PointerEvent& event);
   void Move(const PointerEvent& event);
   void End(const PointerEvent& event, bool cancelled);
+  void Scroll(const PointerEvent& event);
 
   UiSystem& ui_;
   float dragThreshold_ = 10;

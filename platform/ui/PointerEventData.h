@@ -13,6 +13,7 @@ struct PointerEventData {
   glm::vec2 position{0};       // screen pixels
   glm::vec2 delta{0};          // since the previous event of this pointer
   glm::vec2 pressPosition{0};  // where it went down
+  glm::vec2 scrollDelta{0};    // wheel notches of a scroll event (y away from the user)
   double time = 0;
   bool dragging = false;
   bool eligibleForClick = false;

@@ -58,10 +58,16 @@ void ParticleSystemComponent::Emit(int count) {
   ran_ = ran_ || count > 0;
 }
 
+void ParticleSystemComponent::SetLooping(bool value) {
+  looping = value;
+  system_.settings.looping = value;
+}
+
 void ParticleSystemComponent::Update() {
   system_.Update(World().DeltaTime(unscaledTime));
   if (!ran_ || system_.IsAlive()) return;
   ran_ = false;
+  onStopped.Dispatch();
   if (stopAction == ParticleStopAction::Destroy) {
     Destroy(&gameObject());
   } else if (stopAction == ParticleStopAction::Disable) {

@@ -26,6 +26,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/FieldCodecs.h"
 #include "platform/world/RenderEnumNames.h"
+#include "platform/signals/Signal.h"
 #include "platform/world/WorldDrawable.h"
 
 namespace mg {
@@ -95,6 +96,12 @@ class ParticleSystemComponent : public WorldDrawable, public ParticleEmission {
   void Stop(bool clear = false);
   /// Emits count particles now, playing or not.
   void Emit(int count);
+  /// Whether cycles follow each other; a change reaches the cycle under way too, so turning it
+  /// off lets a looping effect finish its cycle and stop.
+  void SetLooping(bool value);
+  /// Raised once each time the system has stopped and its last particle is gone, before
+  /// stopAction applies.
+  Signal<> onStopped;
   /// Emitting (a cycle under way, or looping).
   bool IsPlaying() const { return system_.IsPlaying(); }
   /// Playing, or still showing particles.

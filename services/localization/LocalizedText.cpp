@@ -1,5 +1,7 @@
 #include "services/localization/LocalizedText.h"
 
+#include "services/localization/LanguageFlag.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/di/Injector.h"
@@ -34,6 +36,9 @@ void LocalizedText::Localize() {
   text->SetText(L10n::Localize(key));
 }
 
-void RegisterLocalizationComponents() { ComponentRegistry::Register<LocalizedText>("LocalizedText"); }
+void RegisterLocalizationComponents() {
+  ComponentRegistry::Register<LocalizedText>("LocalizedText");
+  ComponentRegistry::Register<LanguageFlag>("LanguageFlag");
+}
 
 }  // namespace mg

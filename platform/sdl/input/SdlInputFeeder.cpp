@@ -51,6 +51,20 @@ bool SdlInputFeeder::Feed(const SDL_Event& event, double now) {
                           now});
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+      // Turned the way the system's "natural scrolling" setting says, so y stays away from the user.
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      const glm::vec2 notches{event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+      if (notches == glm::vec2(0.0f)) return true;
+      PointerEvent scroll{0, PointerPhase::Scroll,
+                          {static_cast<float>(event.wheel.mouseX) * pixelsPerPointX_,
+                           static_cast<float>(event.wheel.mouseY) * pixelsPerPointY_},
+                          now};
+      scroll.ScrollDelta = notches;
+      input_.FeedPointer(scroll);
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -82,7 +96,12 @@ bool SdlInputFeeder::Feed(const SDL_Event& event, double now) {
       return true;
     }
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        input_.SetFocus(true);
+        return true;
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input_.SetFocus(false);
         mouseDown_ = false;
         fingers_.clear();
         input_.ReleaseAll(now);

@@ -21,7 +21,8 @@ class SdlInputFeeder {
   /// Sets the drawn frame's size in pixels and the window's size in points (equal without high-DPI).
   void SetWindowSize(int pixelWidth, int pixelHeight, int pointWidth, int pointHeight);
   /// Passes one SDL event on at unscaled time `now`; returns true when it was input and was used.
-  /// Losing the window's focus releases every key and cancels every pointer.
+  /// Losing the window's focus releases every key and cancels every pointer; the wheel arrives as a
+  /// Scroll pointer event at the mouse.
   bool Feed(const SDL_Event& event, double now);
 
   /// Maps an SDL key code to our key (Unknown when we do not track it).

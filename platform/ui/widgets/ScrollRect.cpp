@@ -1,9 +1,12 @@
 #include "platform/ui/widgets/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/PointerEventData.h"
 #include "platform/scene/ComponentFields.h"
+#include "platform/time/IClock.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace mg {
@@ -99,7 +102,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!allowDrag || view == nullptr || Content() == nullptr) return;
   // From the press, not from where the threshold was crossed, so the content stays under the finger.
   if (!view->ScreenToLocalPoint(eventData.pressPosition, dragStartLocal_)) return;
-  contentStart_ = Content()->AnchoredPosition();
+  contentStart_ = lastPosition_ = Content()->AnchoredPosition();
+  velocity_ = glm::vec2(0);
   dragging_ = true;
 }
 
@@ -113,7 +117,47 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   MoveContent(wanted - c->AnchoredPosition());
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+  if (!inertia) velocity_ = glm::vec2(0);
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  if (Content() == nullptr) return;
+  velocity_ = glm::vec2(0);
+  // Wheel y away from the user shows what lies above: the content moves down (y grows down).
+  glm::vec2 delta(-eventData.scrollDelta.x, eventData.scrollDelta.y);
+  if (horizontal && !vertical && delta.x == 0) delta.x = -delta.y;
+  MoveContent(delta * scrollSensitivity);
+}
+
+void ScrollRect::LateUpdate() {
+  RectTransform* c = Content();
+  const IClock* clock = Manager().FindService<IClock>();
+  if (c == nullptr || clock == nullptr) return;
+  // Real time: a paused game still scrolls its menus.
+  const float dt = static_cast<float>(clock->UnscaledDeltaTime());
+  if (dt <= 0) return;
+  if (dragging_) {
+    const glm::vec2 now = c->AnchoredPosition();
+    const glm::vec2 measured = (now - lastPosition_) / dt;
+    // Smoothed, so one uneven frame does not fling the list.
+    velocity_ += (measured - velocity_) * std::min(1.0f, dt * 10.0f);
+    lastPosition_ = now;
+    return;
+  }
+  if (velocity_ == glm::vec2(0)) return;
+  velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+  if (std::abs(velocity_.x) < 1) velocity_.x = 0;
+  if (std::abs(velocity_.y) < 1) velocity_.y = 0;
+  const glm::vec2 before = c->AnchoredPosition();
+  MoveContent(velocity_ * dt);
+  const glm::vec2 moved = c->AnchoredPosition() - before;
+  // An edge stops the glide on that axis.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(moved[axis]) + 1e-4f < std::abs(velocity_[axis] * dt)) velocity_[axis] = 0;
+  }
+}
 
 void ScrollRect::ApplyLayout() {
   if (!dragging_) MoveContent({0, 0});

@@ -1,7 +1,9 @@
 #pragma once
 // A text label: a string in the regular or bold font, aligned in its rectangle,
 // optionally wrapped at its width and shrunk to fit (best fit between a minimum
-// and a maximum size). Sizes are canvas units, drawn at whole screen pixels.
+// and a maximum size). Sizes are canvas units, drawn at whole screen pixels. Rich-text tags
+// (<b>, <color=...>, <size=...>; platform/text/RichText.h) style stretches unless richText is off;
+// a tag that does not parse shows as text.
 // Errors: none.
 #include <string>
 
@@ -22,6 +24,9 @@ class Text : public Graphic {
   Text() { SetRaycastTarget(false); }
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  /// Whether tags in the text style it (on by default) or show as written.
+  bool RichText() const { return richText_; }
+  void SetRichText(bool value) { richText_ = value; }
   /// The font's size in canvas units (ignored under best fit).
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size) { fontSize_ = size; }
@@ -65,7 +70,8 @@ class Text : public Graphic {
                       mg::Field("align", &Text::align_), mg::Field("verticalAlign", &Text::verticalAlign_),
                       mg::Field("wrap", &Text::wrap_), mg::Field("lineSpacing", &Text::lineSpacing_),
                       mg::Field("bestFit", &Text::bestFit_), mg::Field("minSize", &Text::minSize_),
-                      mg::Field("maxSize", &Text::maxSize_), mg::Field("key", &Text::localizationKey_));
+                      mg::Field("maxSize", &Text::maxSize_), mg::Field("key", &Text::localizationKey_),
+                      mg::Field("richText", &Text::richText_).OmitAtDefault());
   }
   /// The layout's fields in (a value of the wrong shape throws, naming each such field; an unknown
   /// one warns) and out (what a copy of the object carries over).
@@ -90,6 +96,7 @@ class Text : public Graphic {
   bool wrap_ = false;
   float lineSpacing_ = 1;
   bool bestFit_ = false;
+  bool richText_ = true;
   float minSize_ = 10;
   float maxSize_ = 60;
   std::string localizationKey_;
@@ -104,7 +111,10 @@ class Text : public Graphic {
     bool wrap = false;
     float size = 0;
   };
-  float FitSize(const Renderer& renderer, const Rect& box, const TextStyle& style, float minSize, float maxSize);
+  /// The best-fit size of `measured` (the text without its tags) in the box, kept until
+  /// the text, the box's size or what measuring reads of the style changes.
+  float FitSize(const Renderer& renderer, const std::string& measured, const Rect& box, const TextStyle& style,
+                float minSize, float maxSize);
   FitCache fit_;
 };
 

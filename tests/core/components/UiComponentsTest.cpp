@@ -12,6 +12,7 @@
 #include "core/components/Bump.h"
 #include "core/components/CopySize.h"
 #include "core/components/CoreComponents.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "core/components/EnableSwitcher.h"
 #include "core/components/LockableScrollRect.h"
 #include "core/components/QuickHidingButton.h"
@@ -312,6 +313,10 @@ TEST_F(ComponentTemplates, TemplatesCarryTheComponentsWithTheirFields) {
 
   Seconds(0.3);
   EXPECT_EQ(badge.transform().Find("Back")->gameObject().GetComponent<RectTransform>()->Size(), glm::vec2(130, 140));
+  // The game's own registration carries the kits too.
+  for (const char* kit : {"GameCamera", "DragController", "PooledScrollRect", "ImageMaterialSwitcher"}) {
+    EXPECT_TRUE(ComponentRegistry::Contains(kit)) << kit;
+  }
 }
 
 }  // namespace

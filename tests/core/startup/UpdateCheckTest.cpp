@@ -48,7 +48,9 @@ class UpdateCheckTest : public WindowsTest {
     host->Scenes().Instantiate("UI/UiRootGlobal");
     injector.Bind<IStoreVersionSource>().ToValue(store);
     injector.Bind<IStoreOpener>().ToValue(opener);
-    injector.Bind<VersionCheckSettings>().ToValue(settings);
+    resources.Write("Settings/DebugSettingsData.json", R"({ "SkipVersionCheck": false })");
+    injector.Bind<Resources>().ToValue(resources.Get());
+    injector.Bind<DebugSettings>().ToSingle();
     injector.Bind<UpdateChecker>().ToSingle();
     binder.Bind<StartChecks>().To<CheckForUpdatesCommand>().To<NextStep>().InSequence();
   }
@@ -64,7 +66,6 @@ class UpdateCheckTest : public WindowsTest {
   bool ran = false;
   FakeStoreVersion store;
   NoStoreOpener opener;
-  VersionCheckSettings settings;
   CommandBinder binder{injector};
 };
 
@@ -92,7 +93,7 @@ TEST_F(UpdateCheckTest, NoNewerVersionReleasesTheStartWithoutAWindow) {
 }
 
 TEST_F(UpdateCheckTest, TheSkipSwitchPassesStraightThroughWithoutAsking) {
-  settings.SkipVersionCheck = true;
+  injector.Get<DebugSettings>()->Data->SkipVersionCheck = true;
   injector.Get<StartChecks>()->Dispatch();
   EXPECT_TRUE(ran);
   EXPECT_FALSE(store.pending);

@@ -100,6 +100,35 @@ TEST(SdlInputFeeder, EscapeAndBackAreTheCancelButtonAndFocusLossReleasesAll) {
   EXPECT_FALSE(input.GetKey(Key::Escape));
   EXPECT_EQ(input.PointerCount(), 0);
   EXPECT_EQ(input.TakePointerEvents().back().Phase, PointerPhase::Cancel);
+  EXPECT_FALSE(input.HasFocus());
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  EXPECT_TRUE(feeder.Feed(focus, 3.0));
+  EXPECT_TRUE(input.HasFocus());
+}
+
+TEST(SdlInputFeeder, TheWheelIsAScrollAtTheMouseThatHoldsNoPointer) {
+  Input input;
+  SdlInputFeeder feeder(input);
+  feeder.SetWindowSize(1080, 1920, 540, 960);
+  auto wheel = [](float y, Uint32 direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 30;
+    e.wheel.mouseY = 40;
+    return e;
+  };
+  EXPECT_TRUE(feeder.Feed(wheel(1, SDL_MOUSEWHEEL_NORMAL), 2.0));
+  EXPECT_TRUE(feeder.Feed(wheel(1.5f, SDL_MOUSEWHEEL_FLIPPED), 2.1));
+  EXPECT_EQ(input.PointerCount(), 0);
+  const auto events = input.TakePointerEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].Phase, PointerPhase::Scroll);
+  EXPECT_EQ(events[0].Position, glm::vec2(60, 80));
+  EXPECT_EQ(events[0].ScrollDelta, glm::vec2(0, 1));
+  EXPECT_EQ(events[1].ScrollDelta, glm::vec2(0, -1.5f)) << "natural scrolling turned back to the usual sense";
 }
 
 }  // namespace

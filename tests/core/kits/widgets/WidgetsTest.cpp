@@ -5,12 +5,14 @@
 
 #include "core/kits/widgets/AnimatedValue.h"
 #include "core/kits/widgets/IPlayerNameProvider.h"
+#include "core/kits/widgets/ImageMaterialSwitcher.h"
 #include "core/kits/widgets/NotificationIcon.h"
 #include "core/kits/widgets/OneClickButton.h"
 #include "core/kits/widgets/PlayerIdIndicator.h"
 #include "core/kits/widgets/PlayerNameIndicator.h"
 #include "core/kits/widgets/SmartHintButton.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "tests/core/kits/KitsFixture.h"
 
@@ -186,6 +188,25 @@ TEST_F(WidgetsTest, AHintPopsInPunchesWhenAskedAgainMidAnimationAndShrinksAway) 
   host->Scenes().Destroy(button);
   Frame();
   EXPECT_EQ(MergeHint::unsubscribes, 1);
+}
+
+TEST_F(WidgetsTest, TheMaterialSwitchTintsTheImageAndTheResetGivesPlainWhite) {
+  GameObject& lockIcon = host->Scenes().CreateGameObject("Lock");
+  lockIcon.AddComponent<RectTransform>();
+  Image& image = lockIcon.AddComponent<Image>();
+  image.SetColor(Color(0.2f, 0.4f, 0.6f, 0.5f));
+  auto& switcher = lockIcon.AddComponent<ImageMaterialSwitcher>();
+  switcher.ReadFields(nlohmann::json::parse(R"({ "material": "#808080FF", "color": [1, 0.5, 0.5, 1] })"));
+  EXPECT_FALSE(switcher.MaterialApplied());
+
+  switcher.MaterialApplied(true);
+  EXPECT_TRUE(switcher.MaterialApplied());
+  EXPECT_EQ(image.Tint(), switcher.material);
+  EXPECT_EQ(image.GetColor(), Color(1, 0.5f, 0.5f, 1));
+  // Off resets to the default look, not to the colour the image had before.
+  switcher.MaterialApplied(false);
+  EXPECT_EQ(image.Tint(), colors::White);
+  EXPECT_EQ(image.GetColor(), colors::White);
 }
 
 }  // namespace
