@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AdRevenueReporting.h"
 #include "app/LocalAppsFlyerSettings.h"
 #include "platform/async/MainThreadDispatcher.h"
 #include "platform/services/LocalAdjust.h"
@@ -63,6 +64,8 @@ void ComposeAnalytics(AppComposition& composition, const HostServices& services)
     injector.Bind<IAdjust>().CrossContext().ToValue(std::make_shared<LocalAdjust>(storage, now));
     injector.Bind<IAppsFlyer>().CrossContext().ToValue(
         std::make_shared<LocalAppsFlyer>(storage, now, post, AppsFlyerOptions(services.resources)));
+    // The ad provider's paid impressions reach the same two services (its own binding is weak).
+    injector.Bind<IAdRevenueServices>().ToSingle<AdRevenueReporting>();
   });
 }
 

@@ -1,6 +1,9 @@
 // Ads in the whole game, headless: the advertiser comes up over the local ad service, plays a
 // rewarded ad to the packaged outcome with the sound muted meanwhile, and the sessions it
 // counts survive a restart, so interstitials start with the configured session.
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/contracts/IAdvertiser.h"
@@ -62,6 +65,27 @@ TEST_F(AdsScenario, SessionsAreCountedInTheSaveAndInterstitialsStartWithTheConfi
   ASSERT_TRUE(advertiser->HasInterstitialVideos());
   Task<AdWatchResult> ad = advertiser->ShowInterstitialAd("WaveNum");
   EXPECT_NE(Play(ad, 30), AdWatchResult::Disabled);
+}
+
+TEST_F(AdsScenario, APaidImpressionReachesTheAnalyticsAndTheAttributionServicesFiles) {
+  StartGame();
+  ASSERT_TRUE(RunUntilGameStarted());
+  auto advertiser = app->Context()->Get<IAdvertiser>();
+  Seconds(3);
+  ASSERT_TRUE(advertiser->HasRewardedVideos());
+  EXPECT_EQ(Play(advertiser->ShowRewardedAd("Revive"), 30), AdWatchResult::Watched);
+  Seconds(1);
+  const auto contains = [this](const char* file, const std::string& event) {
+    std::ifstream in(dataDir / "analytics" / file);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.find("\"event\": \"" + event + "\"") != std::string::npos ||
+          line.find("\"event\":\"" + event + "\"") != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(contains("firebase.jsonl", "ad_impression"));
+  EXPECT_TRUE(contains("appsflyer.jsonl", "af_ad_revenue"));
 }
 
 }  // namespace
