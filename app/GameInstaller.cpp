@@ -1,8 +1,6 @@
 #include "app/GameInstaller.h"
 
 #include "app/standins/AdsDisabled.h"
-#include "app/standins/EndlessRun.h"
-#include "app/standins/GameManager.h"
 #include "board/blocks/ColorSettings.h"
 #include "board/blocks/EnemyFactory.h"
 #include "board/defenders/DefenderAnimationSettings.h"
@@ -26,12 +24,23 @@
 #include "core/contracts/IStarsMultiplier.h"
 #include "core/contracts/ITutorialManager.h"
 #include "core/standins/FreezeAbility.h"
-#include "core/standins/GameModifiersProvider.h"
 #include "core/standins/StarsMultiplier.h"
 #include "core/standins/TutorialManager.h"
 #include "modes/boss/BossFightProvider.h"
 #include "modes/connection/ConnectionCheckProvider.h"
+#include "modes/endless/EndlessModeManager.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/endless/GoalSettings.h"
 #include "modes/headstart/HeadStart.h"
+#include "modes/session/GameManager.h"
+#include "modes/session/GameModeSelector.h"
+#include "modes/session/RegisterModeSaves.h"
+#include "modes/stages/DefenderUnlockRequirements.h"
+#include "modes/stages/EndlessModeConfig.h"
+#include "modes/stages/EndlessModeFeatureUnlocker.h"
+#include "modes/stages/EndlessModeParameters.h"
+#include "modes/stages/LevelModel.h"
+#include "modes/stages/LevelSettings.h"
 #include "modes/timer/LevelTimerProvider.h"
 #include "modes/timer/LevelTimerSave.h"
 #include "platform/di/Injector.h"
@@ -48,7 +57,8 @@ void BindSignals(Injector& binder) {
   (binder.Bind<S>().ToSingle(), ...);
 }
 
-// What the ads module binds, for a build without it: ads off, and ad signals nobody raises.
+// What the ads module binds, for a build without it: ads off, and ad signals nobody raises
+// (the watched ones are bound with the game session's signals below).
 // Weak, so the ads module's own bindings take their place whichever installs first.
 template <typename... S>
 void BindWeakSignals(Injector& binder) {
@@ -56,15 +66,17 @@ void BindWeakSignals(Injector& binder) {
 }
 void BindAdsStandIns(Injector& binder) {
   if (!binder.IsBound<IAdDisabler>()) binder.Bind<IAdDisabler>().Weak().ToSingle<standin::AdsDisabled>();
-  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted, RewardedAdWatched, InterstitialAdWatched>(binder);
+  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted>(binder);
 }
 
 }  // namespace
 
 void GameInstaller::Installer::Prepare() {
-  // The game manager, the Endless and Daily-challenge saves, the double-gems perk, the offers,
-  // the level timer and the ability tutorial are prepared here, in that order, as their
-  // modules come.
+  // The game manager and the Endless save first; the Daily-challenge save, the double-gems
+  // perk and the offers follow, in that order, as their modules come; then the level timer
+  // (the ability tutorial comes with its module).
+  GameManager->Prepare();
+  EndlessModeSave->Prepare();
   LevelTimer->Prepare();
   TrellgardSounds->PlayTheme();
 }
@@ -74,14 +86,16 @@ void GameInstaller::InstallBindings() {
   // The numbers are the rows of the game's binding table; a row whose module is not built
   // yet binds its stand-in or, where nothing needs one, is left as a comment.
   // 1
-  binder.Bind<IGameManager>().ToSingle<standin::GameManager>();
+  binder.Bind<IGameManager, GameManager>().ToSingle<GameManager>();
   // 2
   binder.Bind<IEconomicManager>().ToSingle<EconomicManager>();
-  // 3 The mode selector serves the running mode; until the modes come the stand-in run does.
-  binder.Bind<IScoreManager, ILevelAnalytic, IGameModeInfo, standin::EndlessRun>().ToSingle<standin::EndlessRun>();
-  binder.Bind<IGameModifiersProvider>().ToSingle<standin::GameModifiersProvider>();
-  // 4 IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager; 5 IEndlessModeSave,
-  // IAbilityDataSave: with the modes.
+  // 3
+  binder.Bind<IGameModeSelector, IGameModeInfo, IScoreManager, ILevelAnalytic, IGameModifiersProvider>()
+      .ToSingle<GameModeSelector>();
+  // 4
+  binder.Bind<IEndlessModeInfo, IAdditionalAdDisabler, EndlessModeManager>().ToSingle<EndlessModeManager>();
+  // 5
+  binder.Bind<IEndlessModeSave, IAbilityDataSave, EndlessModeSaveManager>().ToSingle<EndlessModeSaveManager>();
   // 6
   binder.Bind<IEnemyField, IDefenderSpawnProvider, IDefenceField>().ToSingle<FieldLogicComponent>();
   // 7
@@ -110,9 +124,13 @@ void GameInstaller::InstallBindings() {
               RestartEndlessModeWindowShow, MakeRewindSignal, OfferShowedSignal, ShowOfferOnOutOfCoins,
               OfferViewClosed, TriggerStartGameOffers, RateUsWindowOpened, RatingSelected,
               MakeSaveAfterAbilityUsed>(binder);
-  // 19 The settings holders, read once from their assets. GoalSettings, TrophySettings,
-  // LevelSettings, DefenderUnlockRequirements, EndlessModeParameters and
-  // EndlessModeFeatureUnlocker come with the modes and the trophy room.
+  // 19 The settings holders, read once from their assets; TrophySettings comes with the
+  // trophy room.
+  binder.Bind<GoalSettings>().CrossContext().ToSingle();
+  binder.Bind<LevelSettings>().CrossContext().ToSingle();
+  binder.Bind<DefenderUnlockRequirements>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeParameters>().CrossContext().ToSingle();
+  binder.Bind<EndlessModeFeatureUnlocker>().CrossContext().ToSingle();
   binder.Bind<ColorSettings>().CrossContext().ToSingle();
   binder.Bind<FieldSettings>().CrossContext().ToSingle();
   binder.Bind<DefenderAnimationSettings>().CrossContext().ToSingle();
@@ -139,11 +157,25 @@ void GameInstaller::InstallBindings() {
   // 33
   binder.Bind<ILevelTimer, LevelTimerProvider>().ToSingle<LevelTimerProvider>();
 
+  // What the game session and the Endless mode send that the run's screens, the head start
+  // and the ads module will listen to (and may bind themselves).
+  binder.Bind<RequestHeadstart>().Weak().ToSingle();
+  binder.Bind<OpenEndlessModeHUD>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeHUD>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeIntroWindow>().Weak().ToSingle();
+  binder.Bind<OpenDailyChallengeCalendar>().Weak().ToSingle();
+  binder.Bind<RewardedAdWatched>().Weak().ToSingle();
+  binder.Bind<InterstitialAdWatched>().Weak().ToSingle();
+
   BindCommands();
-  // The older reward-record name, the six configuration objects (the spawner configuration
-  // is scanned, which makes the same one object) and the other save records come with the
-  // modules that own them. The record types are process-wide: a second context in one process
-  // (a restart in a test) finds them registered.
+  // The level and stage configurations are filled at start-up and never read; the older
+  // reward-record name, the other configuration objects and save records come with the
+  // modules that own them.
+  RegisterObjectToConfigure<GameConfig>();
+  RegisterObjectToConfigure<EndlessModeConfig>();
+  RegisterModeSaves();
+  // The record types are process-wide: a second context in one process (a restart in a test)
+  // finds the play-time record registered.
   static const bool registered = (SaveInjector::Register<LevelTimerSave>(), true);
   (void)registered;
 }
@@ -158,9 +190,9 @@ void GameInstaller::BindCommands() {
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
   // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight, the head start and the connection check raise are bound alone meanwhile (1,
-  // 26, 27), weakly, so a command's binding takes their place.
-  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
+  // boss fight and the connection check raise are bound alone meanwhile (1, 27), weakly, so a
+  // command's binding takes their place.
+  BindWeakSignals<ShowCheckConnectionWindow, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "board/sounds/TrellgardSounds.h"
+#include "modes/endless/EndlessModeSaveManager.h"
+#include "modes/session/GameManager.h"
 #include "core/installers/AddonInstaller.h"
 #include "core/installers/ILogicComponentInitializer.h"
 #include "modes/timer/LevelTimerProvider.h"
@@ -22,9 +24,11 @@ class GameInstaller final : public AddonInstaller {
   static constexpr const char* ModuleName = "Game";
 
   class Installer final : public ILogicComponentInitializer {
+    Inject<mg::GameManager> GameManager;
+    Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
     Inject<LevelTimerProvider> LevelTimer;
-    MG_INJECT(TrellgardSounds, LevelTimer)
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
 
    public:
     /// Prepares the game's logic components in their fixed order, then plays the theme.

@@ -108,8 +108,11 @@ std::optional<std::string> EndlessModeSaveManager::CheckRun(const EndlessModeSav
     if (!slots.insert(defender.StartPosition).second)
       return fmt::format("two defenders on slot {}", defender.StartPosition);
   }
+  // Blocks that came through stand one row past the field until the prompt's decision, and
+  // the prompt's own save keeps them there.
+  const int lowestRow = save.LastChance ? -1 : 0;
   auto offField = [&](int x, int y) {
-    return x < 0 || y < 0 || (layout && (x >= layout->Width() || y >= layout->EnemyRows()));
+    return x < 0 || y < lowestRow || (layout && (x >= layout->Width() || y >= layout->EnemyRows()));
   };
   for (const auto* list : {&field.Atts, &field.Bosses, &field.MegaBosses}) {
     for (const SerializedGameField::SerializedAtt& block : *list) {

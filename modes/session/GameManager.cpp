@@ -5,7 +5,8 @@
 namespace mg {
 
 void GameManager::ShowBannerIfEnabled() {
-  if (Banner->General.BannerEnabled) Advertiser->ShowBanner();
+  const BannerConfig* banner = Banner.Value();
+  if (banner != nullptr && banner->General.BannerEnabled) Advertiser->ShowBanner();
 }
 
 void GameManager::StartEndlessMode() {

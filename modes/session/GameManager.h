@@ -11,6 +11,7 @@
 #include "core/contracts/IGameModeSelector.h"
 #include "modes/session/GameSaveData.h"
 #include "modes/session/IGameManager.h"
+#include "platform/di/LazyInject.h"
 #include "services/saves/SaveableComponent.h"
 
 namespace mg {
@@ -53,7 +54,8 @@ class GameManager final : public SaveableComponent<GameSaveData>, public IGameMa
   Inject<RewardedAdWatched> RewardedAdWatchedSignal;
   Inject<InterstitialAdWatched> InterstitialAdWatchedSignal;
   Inject<IAdvertiser> Advertiser;
-  Inject<BannerConfig> Banner;
+  // The ads module binds it; without it the game uses no banner.
+  LazyInject<BannerConfig> Banner;
   MG_INJECT_DERIVED(SaveableComponent<GameSaveData>, GameModeSelector, OpenEndlessModeHUDSignal,
                     OpenDailyChallengeHUDSignal, OpenDailyChallengeIntroWindowSignal, LeaveGame, GameEndedSignal,
                     OpenStartGameWindowSignal, OpenDailyChallengeCalendarSignal, RewardedAdWatchedSignal,

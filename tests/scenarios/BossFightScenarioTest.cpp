@@ -49,7 +49,9 @@ class BossFightInGame : public Scenario {
           e.push_back("window " + std::to_string(o->reward));
         });
     injector.Get<EnemyMoveEnd>()->AddListener(listening, ends, [](int& n, const EnemyMoveEndModel&) { ++n; });
-    injector.Get<LevelFailed>()->AddListener(listening, events, [](Events& e) { e.push_back("failed"); });
+    injector.Get<EnemiesComeSignal>()->AddListener(listening, events, [](Events& e, const EnemiesComeModel& m) {
+      if (m.enemiesCome > 0) e.push_back("come");
+    });
     // The first wave goes, so the boss's wave has the top row to itself.
     const IEnemyField::BlockList first = *field->Enemies();
     for (const auto& handle : first) {
@@ -112,16 +114,17 @@ TEST_F(BossFightInGame, ABossBroughtDownMidWayPaysItsGemsAndOpensItsWindow) {
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
 }
 
-TEST_F(BossFightInGame, ABossLeftStandingWalksIntoTheDefenceAndEndsTheRunUnpaid) {
+TEST_F(BossFightInGame, ABossLeftStandingWalksIntoTheDefenceUnpaid) {
   StartToBoss();
   int turns = 0;
-  while (std::find(events.begin(), events.end(), "failed") == events.end()) {
+  while (std::find(events.begin(), events.end(), "come") == events.end()) {
     ASSERT_TRUE(PlayTurn());
     ASSERT_LT(++turns, 60) << "the boss reaches the defence";
   }
   EXPECT_GE(turns, 6) << "six rows to walk down at least";
   EXPECT_EQ(Gems(), 0);
   EXPECT_EQ(std::count(events.begin(), events.end(), "window 15"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "defeated"), 0);
 }
 
 }  // namespace
