@@ -34,7 +34,9 @@ TEST(ServiceRecords, ThePackagedPlaceHintAndMergeTierDefaultsRead) {
   EXPECT_EQ(merge.MinimumTierToShow, 5);
 
   EXPECT_EQ(DescriptionOf<TutorialConfig>().Fields()[0].ConfigKey(), "place_hint");
-  EXPECT_EQ(DescriptionOf<InterstitialAdsConfiguration>().Fields()[0].ConfigKey(), "interstitial_MergeNewTier");
+  const FieldInfo* mergeTier = DescriptionOf<InterstitialAdsConfiguration>().Find("MergeNewTierCfg");
+  ASSERT_NE(mergeTier, nullptr);
+  EXPECT_EQ(mergeTier->ConfigKey(), "interstitial_MergeNewTier");
 }
 
 struct Purse {
