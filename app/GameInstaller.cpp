@@ -72,9 +72,8 @@ void BindAdsStandIns(Injector& binder) {
 }  // namespace
 
 void GameInstaller::Installer::Prepare() {
-  // The game manager and the Endless save first; the Daily-challenge save, the double-gems
-  // perk and the offers follow, in that order, as their modules come; then the level timer
-  // (the ability tutorial comes with its module).
+  // The game manager and the Endless save first, then the level timer; the Daily-challenge
+  // save, the double-gems perk, the offers and the ability tutorial come with their modules.
   GameManager->Prepare();
   EndlessModeSave->Prepare();
   LevelTimer->Prepare();
@@ -159,18 +158,14 @@ void GameInstaller::InstallBindings() {
 
   // What the game session and the Endless mode send that the run's screens, the head start
   // and the ads module will listen to (and may bind themselves).
-  binder.Bind<RequestHeadstart>().Weak().ToSingle();
-  binder.Bind<OpenEndlessModeHUD>().Weak().ToSingle();
-  binder.Bind<OpenDailyChallengeHUD>().Weak().ToSingle();
-  binder.Bind<OpenDailyChallengeIntroWindow>().Weak().ToSingle();
-  binder.Bind<OpenDailyChallengeCalendar>().Weak().ToSingle();
-  binder.Bind<RewardedAdWatched>().Weak().ToSingle();
-  binder.Bind<InterstitialAdWatched>().Weak().ToSingle();
+  BindWeakSignals<OpenEndlessModeHUD, OpenDailyChallengeHUD, OpenDailyChallengeIntroWindow,
+                  OpenDailyChallengeCalendar>(binder);
 
   BindCommands();
   // The level and stage configurations are filled at start-up and never read; the older
   // reward-record name, the other configuration objects and save records come with the
-  // modules that own them.
+  // modules that own them. The record types are process-wide: a second context in one process
+  // (a restart in a test) finds them registered.
   RegisterObjectToConfigure<GameConfig>();
   RegisterObjectToConfigure<EndlessModeConfig>();
   RegisterModeSaves();

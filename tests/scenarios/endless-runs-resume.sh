@@ -9,7 +9,7 @@ set -eu
 game="$1"; dump="$2"; work="$3"
 field() { sed -n "s/.* $1=\([a-z0-9]*\).*/\1/p" "$2" | tail -1; }
 play() {  # data-folder turns log
-  "$game" --headless --autoplay --turns "$2" --seed 3 --data-dir "$1" >"$3.out" 2>"$3"
+  "$game" --headless --autoplay --turns "$2" --seed 4 --data-dir "$1" >"$3.out" 2>"$3"
   grep "^summary:" "$3.out" >"$3.summary" || { echo "no summary line in $3.out"; tail -5 "$3"; exit 1; }
 }
 
@@ -23,19 +23,22 @@ grep -q "\"BestScore\":$wave[,}]" "$work/endless-first.json" || { echo "the best
 if grep -q '"gameField"' "$work/endless-first.json"; then echo "a lost run is still saved"; exit 1; fi
 grep -q '"CurrentAttempt":1[,}]' "$work/endless-first.json"
 
-# A restart resumes the run: 4 turns, then 3 more on the same data folder end at turn 7.
+# A restart resumes the run: 3 turns, then 2 more on the same data folder end at turn 5.
+# (The simple player loses within about ten turns on the packaged waves, so the two parts
+# stay short of that.)
 data="$work/endless-resume"; rm -rf "$data"
-play "$data" 4 "$work/endless-resume-1.log"
-[ "$(field turn "$work/endless-resume-1.log.summary")" = 4 ] || { echo "the first part did not stop at turn 4"; cat "$work/endless-resume-1.log.summary"; exit 1; }
-play "$data" 3 "$work/endless-resume-2.log"
+play "$data" 3 "$work/endless-resume-1.log"
+[ "$(field turn "$work/endless-resume-1.log.summary")" = 3 ] || { echo "the first part did not stop at turn 3"; cat "$work/endless-resume-1.log.summary"; exit 1; }
+[ "$(field outcome "$work/endless-resume-1.log.summary")" = playing ]
+play "$data" 2 "$work/endless-resume-2.log"
 grep -q "Performing usual startup" "$work/endless-resume-2.log"
-[ "$(field turn "$work/endless-resume-2.log.summary")" = 7 ] || { echo "the resumed run did not end at turn 7"; cat "$work/endless-resume-2.log.summary"; exit 1; }
+[ "$(field turn "$work/endless-resume-2.log.summary")" = 5 ] || { echo "the resumed run did not end at turn 5"; cat "$work/endless-resume-2.log.summary"; exit 1; }
 "$dump" --compact "$data/save.dat" | grep -q '"CurrentAttempt":1[,}]' || { echo "the resumed run counted a new attempt"; exit 1; }
 
 # A kill -9 in the middle of a run.
 for delay in 2 4 7; do
   data="$work/endless-kill-$delay"; rm -rf "$data"
-  "$game" --headless --autoplay --turns 1000 --seed 3 --data-dir "$data" >/dev/null 2>"$work/endless-kill-$delay.log" &
+  "$game" --headless --autoplay --turns 1000 --seed 4 --data-dir "$data" >/dev/null 2>"$work/endless-kill-$delay.log" &
   pid=$!
   sleep "$delay"
   kill -KILL "$pid" 2>/dev/null || true
