@@ -57,8 +57,7 @@ void BindSignals(Injector& binder) {
   (binder.Bind<S>().ToSingle(), ...);
 }
 
-// What the ads module binds, for a build without it: ads off, and ad signals nobody raises
-// (the watched ones are bound with the game session's signals below).
+// What the ads module binds, for a build without it: ads off, and ad signals nobody raises.
 // Weak, so the ads module's own bindings take their place whichever installs first.
 template <typename... S>
 void BindWeakSignals(Injector& binder) {
@@ -66,7 +65,7 @@ void BindWeakSignals(Injector& binder) {
 }
 void BindAdsStandIns(Injector& binder) {
   if (!binder.IsBound<IAdDisabler>()) binder.Bind<IAdDisabler>().Weak().ToSingle<standin::AdsDisabled>();
-  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted>(binder);
+  BindWeakSignals<RewardedAdStarted, InterstitialAdStarted, RewardedAdWatched, InterstitialAdWatched>(binder);
 }
 
 }  // namespace
@@ -185,9 +184,9 @@ void GameInstaller::BindCommands() {
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
   // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight and the connection check raise are bound alone meanwhile (1, 27), weakly, so a
-  // command's binding takes their place.
-  BindWeakSignals<ShowCheckConnectionWindow, OpenBossDefeatedWindow>(InjectionBinder());
+  // boss fight, the Endless mode's head-start request and the connection check raise are bound
+  // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
+  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg
