@@ -168,6 +168,8 @@ void GameInstaller::InstallBindings() {
   RegisterObjectToConfigure<GameConfig>();
   RegisterObjectToConfigure<EndlessModeConfig>();
   RegisterModeSaves();
+  // The record types are process-wide: a second context in one process (a restart in a test)
+  // finds the play-time record registered.
   static const bool registered = (SaveInjector::Register<LevelTimerSave>(), true);
   (void)registered;
 }
@@ -182,8 +184,8 @@ void GameInstaller::BindCommands() {
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
   // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight, the head start and the connection check raise are bound alone meanwhile (1,
-  // 26, 27), weakly, so a command's binding takes their place.
+  // boss fight, the Endless mode's head-start request and the connection check raise are bound
+  // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
   BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 

@@ -34,10 +34,9 @@ TEST(ServiceRecords, ThePackagedPlaceHintAndMergeTierDefaultsRead) {
   EXPECT_EQ(merge.MinimumTierToShow, 5);
 
   EXPECT_EQ(DescriptionOf<TutorialConfig>().Fields()[0].ConfigKey(), "place_hint");
-  std::optional<std::string> mergeTierKey;
-  for (const auto& field : DescriptionOf<InterstitialAdsConfiguration>().Fields())
-    if (field.Name() == "MergeNewTierCfg") mergeTierKey = field.ConfigKey();
-  EXPECT_EQ(mergeTierKey, "interstitial_MergeNewTier");
+  const FieldInfo* mergeTier = DescriptionOf<InterstitialAdsConfiguration>().Find("MergeNewTierCfg");
+  ASSERT_NE(mergeTier, nullptr);
+  EXPECT_EQ(mergeTier->ConfigKey(), "interstitial_MergeNewTier");
 }
 
 struct Purse {
