@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/IAdvertiser.h"
+#include "core/contracts/InterstitialAdsConfiguration.h"
 #include "core/contracts/InterstitialConfig.h"
 #include "core/sounds/Sounds.h"
 #include "services/ads/AdDisabler.h"
@@ -60,8 +61,12 @@ TEST_F(AdsScenario, SessionsAreCountedInTheSaveAndInterstitialsStartWithTheConfi
   StartGame();
   ASSERT_TRUE(RunUntilGameStarted());
   EXPECT_EQ(app->Context()->Get<AdDisabler>()->SessionCounter(), 2);
-  Seconds(3);
+  // The Endless mode's own veto (no ads before the player's second run) is not what this
+  // test is about: it is lifted here.
+  app->Context()->Get<InterstitialAdsConfiguration>()->DisableAdsAttempt.MinAttempt = 0;
   auto advertiser = app->Context()->Get<IAdvertiser>();
+  // The fill is drawn: a load that was not filled is tried again after its back-off.
+  for (double t = 0; t < 30 && !advertiser->HasInterstitialVideos(); t += 0.1) Frame(0.1);
   ASSERT_TRUE(advertiser->HasInterstitialVideos());
   Task<AdWatchResult> ad = advertiser->ShowInterstitialAd("WaveNum");
   EXPECT_NE(Play(ad, 30), AdWatchResult::Disabled);
@@ -71,7 +76,7 @@ TEST_F(AdsScenario, APaidImpressionReachesTheAnalyticsAndTheAttributionServicesF
   StartGame();
   ASSERT_TRUE(RunUntilGameStarted());
   auto advertiser = app->Context()->Get<IAdvertiser>();
-  Seconds(3);
+  for (double t = 0; t < 30 && !advertiser->HasRewardedVideos(); t += 0.1) Frame(0.1);
   ASSERT_TRUE(advertiser->HasRewardedVideos());
   EXPECT_EQ(Play(advertiser->ShowRewardedAd("Revive"), 30), AdWatchResult::Watched);
   Seconds(1);
