@@ -51,7 +51,16 @@ struct Options {
   std::string resources = MG_RESOURCES_DIR;
   double hangSeconds = 10;
   bool verbose = false;
+  std::string scratch;  // where the runs' data folders go
 };
+
+// Runs save every turn and each save is flushed to the disk: a memory-backed folder keeps
+// the disk's flushes out of the figures.
+std::string DefaultScratch() {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path(ec).string();
+}
 
 enum class Outcome { Over, Playing, Crashed, Hung, NoMove };
 
@@ -132,7 +141,7 @@ long long Field(const Result& r, const char* name) {
 
 bool Start(const Options& options, std::uint64_t seed, Run& run) {
   run.result.seed = seed;
-  std::string pattern = (fs::temp_directory_path() / "mergeguard-balance-XXXXXX").string();
+  std::string pattern = (fs::path(options.scratch) / "mergeguard-balance-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     run.result.why = fmt::format("no temporary folder: {}", std::strerror(errno));
     return false;
@@ -354,6 +363,10 @@ int main(int argc, char** argv) {
   app.add_option("--hang-seconds", options.hangSeconds, "a run with no turn for this long is hung")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  options.scratch = DefaultScratch();
+  app.add_option("--scratch", options.scratch, "folder for the runs' temporary data folders")
+      ->capture_default_str()
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--verbose", options.verbose, "log each finished run on stderr");
   CLI11_PARSE(app, argc, argv);
 
