@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoPlaySession.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "app/autoplay/RunReadout.h"
@@ -12,7 +14,14 @@ void AutoPlaySession::BeforeFrame(GameApplication& app, Host& host) {
     player_ = std::make_unique<AutoPlayer>(host, *app.Context(), seed_);
     playStart_ = std::chrono::steady_clock::now();
   }
-  if (player_) player_->BeforeFrame();
+  if (!player_) return;
+  player_->BeforeFrame();
+  // A heartbeat per turn on stderr, so a watcher can tell a slow run from a stuck one; stdout
+  // keeps its one line.
+  if (player_->TurnsPlayed() != heartbeatTurns_) {
+    heartbeatTurns_ = player_->TurnsPlayed();
+    fmt::print(stderr, "autoplay: turn {}\n", heartbeatTurns_);
+  }
 }
 
 bool AutoPlaySession::Done() const {

@@ -37,6 +37,7 @@ class AutoPlaySession {
   std::chrono::steady_clock::time_point processStart_;
   std::chrono::steady_clock::time_point playStart_;
   std::unique_ptr<AutoPlayer> player_;
+  int heartbeatTurns_ = 0;
 };
 
 }  // namespace mg

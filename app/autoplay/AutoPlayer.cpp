@@ -1,5 +1,8 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <cstdio>
+
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "board/blocks/KeyBlockView.h"
@@ -165,7 +168,13 @@ void AutoPlayer::ChooseMove() {
   DefenderPlaceholder* spawn = nullptr;
   if (!ReadBoard(board, slots, spawn)) return;
   std::optional<AutoPlayMove> move = policy_.Choose(board, refused_);
-  if (!move) return;
+  if (!move) {
+    // Told once: the run waits for a move that will not come.
+    if (!toldNoMove_) fmt::print(stderr, "autoplay: no move\n");
+    toldNoMove_ = true;
+    return;
+  }
+  toldNoMove_ = false;
   const auto at = [&](int index) -> DefenderPlaceholder& {
     return index == AutoPlayMove::kSpawn ? *spawn : *slots[std::size_t(index)];
   };

@@ -68,6 +68,7 @@ class AutoPlayer {
   bool moveEnded_ = false;
   bool runOver_ = false;
   bool refuseLastChance_ = false;
+  bool toldNoMove_ = false;
   Lifetime listening_;
 };
 
