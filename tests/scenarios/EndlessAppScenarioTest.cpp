@@ -113,9 +113,8 @@ TEST_F(EndlessApp, ASavedRunThatCannotBeTrueIsDroppedWhileTheWalletAndBestScoreL
   Json document = ReadSave();
   Json& endless = document["EndlessMode"];
   ASSERT_TRUE(endless.contains("gameField")) << endless.dump();
-  ASSERT_FALSE(endless["gameField"]["Atts"].empty());
   endless["BestScore"] = 37;
-  endless["gameField"]["Atts"][0]["Hp"] = 0;  // a block with no hit points cannot be on the field
+  endless["Wave"] = -3;  // a run cannot be before its first wave
   const double gems = document["Wallet"]["accounts"][0]["amount"].get<double>();
   WriteSave(document);
 

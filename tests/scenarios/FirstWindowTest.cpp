@@ -4,7 +4,7 @@
 
 #include "board/defenders/DefenderPlaceholder.h"
 #include "board/field/IDefenceField.h"
-#include "board/field/IEnemyField.h"
+#include "modes/session/IGameModeInfo.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/UiBuilder.h"
 #include "core/windows/UiRoot.h"
@@ -102,14 +102,12 @@ TEST_F(FirstWindow, PlayClosesTheMenuAndStartsARunWhileTheDailyChallengeIsNotThe
   ASSERT_TRUE(Child("Safe/Panel/Play").gameObject().GetComponent<Button>()->Click());
   Frame(0.5);
   EXPECT_EQ(CountOpen<StartGameWindow>(), 0);
-  // The board is laid out, the first defender waits in the spawn slot and the first wave is in.
+  // The board is laid out, the first defender waits in the spawn slot and the first wave came.
   auto field = app->Context()->Get<IDefenceField>();
   EXPECT_FALSE(field->GetAllPlaceholders().empty());
   ASSERT_NE(field->GetSpawnPlaceholder(), nullptr);
   EXPECT_NE(field->GetSpawnPlaceholder()->Defender(), nullptr);
-  IEnemyField::BlockList* blocks = app->Context()->Get<IEnemyField>()->Enemies();
-  ASSERT_NE(blocks, nullptr);
-  EXPECT_FALSE(blocks->empty());
+  EXPECT_EQ(app->Context()->Get<IGameModeInfo>()->Wave(), 1);
   EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
 }
 
