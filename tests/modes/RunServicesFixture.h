@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "tests/support/StepCoroutines.h"
 #include "core/context/ICoroutineProvider.h"
 #include "core/contracts/AdSignals.h"
 #include "platform/async/RoutineRunner.h"
@@ -11,23 +12,6 @@
 #include "platform/time/TestClock.h"
 
 namespace mg::test {
-
-class SteppedRoutines final : public ICoroutineProvider {
- public:
-  explicit SteppedRoutines(RoutineRunner& routines) : routines_(routines) {}
-  RoutineHandle StartCoroutine(Routine routine) override {
-    return routines_.Start(LifetimeWatch::Forever(), std::move(routine));
-  }
-  RoutineHandle StartCoroutine(LifetimeWatch owner, Routine routine) override {
-    return routines_.Start(std::move(owner), std::move(routine));
-  }
-  UpdateActionId PerformOnUpdate(std::function<void()>) override { return {}; }
-  UpdateActionId PerformOnLateUpdate(std::function<void()>) override { return {}; }
-  void StopAction(UpdateActionId) override {}
-
- private:
-  RoutineRunner& routines_;
-};
 
 class RunServicesFixture {
  public:
@@ -52,7 +36,7 @@ class RunServicesFixture {
 
   TestClock clock;
   RoutineRunner routines{clock};
-  SteppedRoutines coroutines{routines};
+  StepCoroutines coroutines{routines};
   RewardedAdStarted rewardedStarted;
   InterstitialAdStarted interstitialStarted;
   RewardedAdWatched rewardedWatched;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/StepCoroutines.h"
 #include "board/blocks/BlockBaseView.h"
 #include "board/field/FieldSettings.h"
 #include "board/field/IDefenceField.h"
@@ -195,24 +196,6 @@ inline void BindTurnSignals(Injector& injector) {
   injector.Bind<EnemiesComeSignal>().ToSingle();
   injector.Bind<SetEnemyOnFieldSignal>().ToSingle();
 }
-
-/// Routines on a runner the test steps itself.
-class StepCoroutines : public ICoroutineProvider {
- public:
-  explicit StepCoroutines(RoutineRunner& routines) : routines_(routines) {}
-  RoutineHandle StartCoroutine(Routine routine) override {
-    return routines_.Start(LifetimeWatch::Forever(), std::move(routine));
-  }
-  RoutineHandle StartCoroutine(LifetimeWatch owner, Routine routine) override {
-    return routines_.Start(std::move(owner), std::move(routine));
-  }
-  UpdateActionId PerformOnUpdate(std::function<void()>) override { return {}; }
-  UpdateActionId PerformOnLateUpdate(std::function<void()>) override { return {}; }
-  void StopAction(UpdateActionId) override {}
-
- private:
-  RoutineRunner& routines_;
-};
 
 /// The move, the rewind and the spawn bound in a container, over the fakes above; every
 /// turn signal's dispatch is written to the log.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "tests/support/StepCoroutines.h"
 #include "core/context/ContextView.h"
 #include "core/context/ContextViews.h"
 #include "core/context/ICoroutineProvider.h"
@@ -21,23 +22,6 @@
 
 namespace mg::test {
 
-class HostCoroutines : public ICoroutineProvider {
- public:
-  explicit HostCoroutines(RoutineRunner& routines) : routines_(routines) {}
-  RoutineHandle StartCoroutine(Routine routine) override {
-    return routines_.Start(LifetimeWatch::Forever(), std::move(routine));
-  }
-  RoutineHandle StartCoroutine(LifetimeWatch owner, Routine routine) override {
-    return routines_.Start(std::move(owner), std::move(routine));
-  }
-  UpdateActionId PerformOnUpdate(std::function<void()>) override { return {}; }
-  UpdateActionId PerformOnLateUpdate(std::function<void()>) override { return {}; }
-  void StopAction(UpdateActionId) override {}
-
- private:
-  RoutineRunner& routines_;
-};
-
 class ScenesTest : public ::testing::Test {
  protected:
   ScenesTest() {
@@ -48,7 +32,7 @@ class ScenesTest : public ::testing::Test {
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
     RegisterSceneComponents();
     scene = &host->Scenes().CreateScene("Test");
-    coroutines = std::make_shared<HostCoroutines>(host->Routines());
+    coroutines = std::make_shared<StepCoroutines>(host->Routines());
     injector.Bind<SceneManager>().ToValue(host->Scenes());
     injector.Bind<ICoroutineProvider>().ToValue(coroutines);
     injector.Bind<LoadingStageProgressChanged>().ToSingle();
@@ -75,7 +59,7 @@ class ScenesTest : public ::testing::Test {
   Scene* scene = nullptr;
   Injector injector;
   CommandBinder binder{injector};
-  std::shared_ptr<HostCoroutines> coroutines;
+  std::shared_ptr<StepCoroutines> coroutines;
 };
 
 }  // namespace mg::test
