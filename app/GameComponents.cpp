@@ -15,6 +15,7 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 
@@ -28,6 +29,8 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  // The widgets the screens' layouts place: counting texts, score sliders, tween players.
+  RegisterWidgetComponents();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
