@@ -16,6 +16,7 @@
 #include "ui/ads/AdComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 
@@ -29,6 +30,8 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  // The widgets the screens' layouts place: counting texts, score sliders, tween players.
+  RegisterWidgetComponents();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
