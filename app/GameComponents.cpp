@@ -14,6 +14,7 @@
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
 #include "ui/hints/HintWindows.h"
+#include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 
 namespace mg {
@@ -28,6 +29,8 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  // The run's HUDs over the board.
+  RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
