@@ -138,7 +138,7 @@ std::vector<WindowSample> MakeRows() {
                     SetSample(window, "Score", std::int64_t{3});
                     SetSample(window, "Level", std::int64_t{4});
                     SetSample(window, "NextLevel", std::int64_t{5});
-                    SetSample(window, "WaveText", std::string("Wave 3/12"));
+                    SetSample(window, "WaveText", L10n::Localize("idWaveOfCount", 3, 12));
                     SetSample(window, "Progress", 0.4);
                   }});
   return rows;

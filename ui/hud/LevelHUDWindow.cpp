@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/text/CsFormat.h"
+#include "services/localization/L10n.h"
 
 namespace mg {
 
@@ -33,8 +33,9 @@ void LevelHUDWindow::Fill(WindowViewModel& model, const ILevelInfo* info) {
   model.SetProperty("NextLevel", std::int64_t{info != nullptr ? level + 1 : 1});
   model.SetProperty("BestScore", std::int64_t{best});
   model.SetProperty("BestScoreActive", best > 0);
-  model.SetProperty("WaveText", CsFormat("Wave {0}/{1}", info != nullptr ? info->Wave() : 0,
-                                         info != nullptr ? info->WavesCount() : 0));
+  // Localised ("Welle 3/12"), like every other text of the screen.
+  model.SetProperty("WaveText", L10n::Localize("idWaveOfCount", info != nullptr ? info->Wave() : 0,
+                                               info != nullptr ? info->WavesCount() : 0));
 }
 
 void LevelHUDWindow::ViewStart() {

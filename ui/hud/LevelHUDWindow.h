@@ -1,5 +1,5 @@
 #pragma once
-// The level mode's HUD: the level and the next, "Wave W/N", the score and best score, the
+// The level mode's HUD: the level and the next, "Wave W/N" (idWaveOfCount), the score and best score, the
 // currency, a progress bar that eases towards the level's progress, and the pause button
 // greyed while the player does not have the move. It closes when the run ends. The game plays
 // no levels (nothing binds ILevelInfo, and nothing raises OpenLevelHUD): without the level's
