@@ -15,6 +15,7 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/ads/AdComponents.h"
 #include "ui/hints/HintWindows.h"
+#include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/widgets/WidgetComponents.h"
 
@@ -32,6 +33,8 @@ void RegisterGameComponents() {
   RegisterHintWindows();
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
+  // The run's HUDs over the board.
+  RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

@@ -1,5 +1,6 @@
 #include "app/screens/WindowSamples.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "core/contracts/CurrencyReward.h"
@@ -13,6 +14,9 @@
 #include "services/localization/L10n.h"
 #include "services/rewards/compensation/SaveConversionCompensationWindow.h"
 #include "ui/hints/PlaceHintWindow.h"
+#include "ui/hud/DailyChallengeHUDWindow.h"
+#include "ui/hud/EndlessModeHUDWindow.h"
+#include "ui/hud/LevelHUDWindow.h"
 #include "ui/menus/StartGameWindow.h"
 
 namespace mg {
@@ -35,6 +39,30 @@ WindowSample WithOptions(Make make) {
   return {ShortTypeName<T>(), [make](Injector& context) -> Handle<Window<>> {
             return Handle<Window<>>(Builder(context).CreateWindowWithOptions<T>(make(context), UiRootType::Local).Get());
           }};
+}
+
+/// A Daily challenge a dozen waves in, seven blocks of ten destroyed, for a game that has none.
+class SampleDailyChallenge final : public IDailyChallengeModeInfo {
+ public:
+  int Score() const override { return 12; }
+  int Wave() const override { return 12; }
+  int BestScore() const override { return 9; }
+  int GoalProgress() const override { return 7; }
+  int GoalTarget() const override { return 10; }
+  DailyChallengeGoalType GoalType() const override { return DailyChallengeGoalType::Blocks; }
+  const DailyChallengeModeData* Challenge() const override { return nullptr; }
+  bool GoalCompleted() const override { return false; }
+  Signal<>& OnRestart() override { return restart_; }
+  Signal<>& OnStart() override { return start_; }
+  Signal<std::int64_t>& OnProgressChanged() override { return progress_; }
+
+ private:
+  Signal<> restart_, start_;
+  Signal<std::int64_t> progress_;
+};
+
+void SetSample(Window<>& window, std::string_view name, PropertyValue value) {
+  window.Model().SetProperty(name, std::move(value));
 }
 
 std::shared_ptr<CurrencyReward> Gems(int amount) {
@@ -71,6 +99,47 @@ std::vector<WindowSample> MakeRows() {
                       window->IsRewarded = true;
                     }
                     return Handle<Window<>>(window.Get());
+                  }});
+  // The HUDs: a run well past the tutorial, the next stretch ending with the mega boss.
+  rows.push_back({"EndlessModeHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    return Builder(context).CreateWindow<EndlessModeHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    auto& hud = dynamic_cast<EndlessModeHUDWindow&>(window);
+                    SetSample(hud, "Score", std::int64_t{57});
+                    SetSample(hud, "BestScore", L10n::Localize("idBest", 80));
+                    SetSample(hud, "BestScoreActive", true);
+                    SetSample(hud, "AreAdsEnabled", true);
+                    SetSample(hud, "IsMegaBossProgress", true);
+                    SetSample(hud, "FirstOfTenWaveCompleted", true);
+                    SetSample(hud, "LevelProgressSliderValue", 6.0);
+                    SetSample(hud, "LevelProgressFill", 0.7);
+                    if (GameObject* bar = hud.levelProgressBar.Get()) bar->SetActive(true);
+                    hud.ShowBossComingWarning();
+                  }});
+  rows.push_back({"DailyChallengeHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    if (!context.IsBound<IDailyChallengeModeInfo>())
+                      context.Bind<IDailyChallengeModeInfo>().ToValue(std::make_shared<SampleDailyChallenge>());
+                    return Builder(context).CreateWindow<DailyChallengeHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    auto& hud = dynamic_cast<DailyChallengeHUDWindow&>(window);
+                    using enum DailyChallengeModifierType;
+                    DailyChallengeHUDWindow::ShowModifierIcons(hud.modifierIcons,
+                                                               int(BlockHP) | int(DefenderDamage) | int(DoubleWaveProgress));
+                  }});
+  rows.push_back({"LevelHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    return Builder(context).CreateWindow<LevelHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    SetSample(window, "Score", std::int64_t{3});
+                    SetSample(window, "Level", std::int64_t{4});
+                    SetSample(window, "NextLevel", std::int64_t{5});
+                    SetSample(window, "WaveText", L10n::Localize("idWaveOfCount", 3, 12));
+                    SetSample(window, "Progress", 0.4);
                   }});
   return rows;
 }
