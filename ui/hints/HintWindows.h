@@ -1,7 +1,8 @@
 #pragma once
 namespace mg {
 
-/// Registers the hint windows under their class names, so their templates can carry them; idempotent.
+/// Registers the hint windows under their class names, so their templates can carry them;
+/// idempotent.
 void RegisterHintWindows();
 
 }  // namespace mg
