@@ -14,10 +14,13 @@
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
 #include "ui/ads/AdComponents.h"
+#include "ui/daily/DailyWindows.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "ui/shop/ShopWindows.h"
+#include "ui/tutorial/TutorialWindows.h"
 
 namespace mg {
 
@@ -46,6 +49,11 @@ void RegisterGameComponents() {
   RegisterFakeAdComponents();
   // The rewarded-ad button and the ad pop-ups of the run's screens.
   RegisterAdComponents();
+  // The least windows of the gems shop, the tutorial and the Daily challenge that the run's
+  // commands open.
+  RegisterShopWindows();
+  RegisterTutorialWindows();
+  RegisterDailyWindows();
 }
 
 }  // namespace mg

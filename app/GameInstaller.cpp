@@ -14,6 +14,7 @@
 #include "board/turn/BindTurnCommands.h"
 #include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/AdSignals.h"
+#include "core/contracts/BuyMoreCurrency.h"
 #include "core/contracts/IBossFightEvents.h"
 #include "core/contracts/InterstitialAchievementsConfig.h"
 #include "core/contracts/IBossFightProvider.h"
@@ -47,9 +48,15 @@
 #include "platform/di/Injector.h"
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
+#include "ui/ads/ShowCheckConnectionWindowCommand.h"
+#include "ui/commands/OpenWindowCommand.h"
+#include "ui/daily/OpenRestartDailyChallengeWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 #include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
 #include "ui/hud/OpenLevelHUDWindowCommand.h"
+#include "ui/shop/GemsShopWindow.h"
+#include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
+#include "ui/tutorial/OpenTutorialWindowCommand.h"
 
 namespace mg {
 
@@ -185,17 +192,27 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 1
+  binder.Bind<ShowCheckConnectionWindow>().To<ShowCheckConnectionWindowCommand>();
   // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
   binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
+  // 11: whichever currency the player lacks, the gems shop opens.
+  binder.Bind<BuyMoreCurrency>().To<OpenWindowCommand<GemsShopWindow>>();
+  // 16
+  binder.Bind<RestartDailyChallengeWindowShow>().To<OpenRestartDailyChallengeWindowCommand>();
+  // 20
+  binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
   // 23
   binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
+  // 28
+  binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The windows' rows (1-7, 11, 15, 16, 19-21, 24, 26-28) come with the run's screens,
+  // The other windows' rows (2-7, 15, 19, 21, 24, 26, 27) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight, the Endless mode's head-start request and the connection check raise are bound
-  // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
-  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
+  // boss fight and the Endless mode's head-start request raise are bound alone meanwhile (26,
+  // 27), weakly, so a command's binding takes their place.
+  BindWeakSignals<RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg

@@ -13,11 +13,18 @@
 #include "services/economy/RemoteRewardsWindow.h"
 #include "services/localization/L10n.h"
 #include "services/rewards/compensation/SaveConversionCompensationWindow.h"
+#include "modes/session/RestartDailyChallengeWindowOptions.h"
+#include "ui/ads/AdRewardWaiterWindow.h"
+#include "ui/ads/CheckConnectionWindow.h"
+#include "ui/daily/RestartDailyChallengeWindow.h"
 #include "ui/hints/PlaceHintWindow.h"
 #include "ui/hud/DailyChallengeHUDWindow.h"
 #include "ui/hud/EndlessModeHUDWindow.h"
 #include "ui/hud/LevelHUDWindow.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/shop/GemsShopWindow.h"
+#include "ui/shop/NotVerifiedIAPWindow.h"
+#include "ui/tutorial/TutorialMediationWindow.h"
 
 namespace mg {
 
@@ -141,6 +148,27 @@ std::vector<WindowSample> MakeRows() {
                     SetSample(window, "WaveText", L10n::Localize("idWaveOfCount", 3, 12));
                     SetSample(window, "Progress", 0.4);
                   }});
+  // The ad pop-ups: the note as a rewarded ad closed early shows it, and the connection prompt.
+  rows.push_back({"AdRewardWaiterWindow", [](Injector& context) -> Handle<Window<>> {
+                    Handle<AdRewardWaiterWindow> window =
+                        Builder(context).CreateWindow<AdRewardWaiterWindow>(UiRootType::Local);
+                    if (window) window->Model().SetProperty("Timeout", true);
+                    return Handle<Window<>>(window.Get());
+                  }});
+  rows.push_back(WithOptions<CheckConnectionWindow>([](Injector&) {
+    return std::make_shared<CheckConnectionWindowOptions>(false);
+  }));
+  // The least windows of the shop, the tutorial and the Daily challenge that the run opens.
+  rows.push_back(Plain<GemsShopWindow>());
+  rows.push_back(WithOptions<NotVerifiedIAPWindow>([](Injector&) {
+    return std::make_shared<NotVerifiedIAPWindowOptions>(L10n::Localize("idIAPFailedDescription"));
+  }));
+  rows.push_back(Plain<TutorialMediationWindow>());
+  rows.push_back(WithOptions<RestartDailyChallengeWindow>([](Injector&) {
+    auto options = std::make_shared<RestartDailyChallengeWindowOptions>();
+    options->currentProgress = 12;
+    return options;
+  }));
   return rows;
 }
 
