@@ -15,6 +15,7 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/rewards/RewardWindows.h"
 
 namespace mg {
 
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  RegisterRewardWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

@@ -47,6 +47,9 @@
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
+#include "ui/rewards/GiveHeadstartIfAvailable.h"
+#include "ui/rewards/OpenBossDefeatedWindowCommand.h"
+#include "ui/rewards/OpenGoalCompletedWindowCommand.h"
 
 namespace mg {
 
@@ -180,13 +183,18 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 7
+  binder.Bind<GoalCompleted>().To<OpenGoalCompletedWindowCommand>();
+  // 26
+  binder.Bind<RequestHeadstart>().To<GiveHeadstartIfAvailable>();
+  // 27
+  binder.Bind<OpenBossDefeatedWindow>().To<OpenBossDefeatedWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
-  // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight, the Endless mode's head-start request and the connection check raise are bound
-  // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
-  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
+  // The other windows' rows (1-6, 8, 11, 15, 16, 19-21, 23, 24, 28) come with the run's
+  // screens and the Daily challenge; until then their signals open nothing. The connection
+  // check's signal is bound alone meanwhile (1), weakly, so a command's binding takes its place.
+  BindWeakSignals<ShowCheckConnectionWindow>(InjectionBinder());
 }
 
 }  // namespace mg

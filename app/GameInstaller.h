@@ -31,7 +31,8 @@ class GameInstaller final : public AddonInstaller {
     MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
 
    public:
-    /// Prepares the game's logic components in their fixed order, then plays the theme.
+    /// Prepares the game's logic components in their fixed order, plays the theme, then
+    /// prepares the in-play achievement rewards.
     void Prepare() override;
   };
 

@@ -82,7 +82,14 @@ struct FakeEndless final : IEndlessModeInfo {
 
 struct FakeDaily final : IDailyChallengeModeInfo {
   int Wave() const override { return wave; }
+  int GoalProgress() const override { return 0; }
+  int GoalTarget() const override { return 0; }
+  bool GoalCompleted() const override { return false; }
+  Signal<>& OnStart() override { return start; }
+  Signal<>& OnRestart() override { return restart; }
   int wave = 1;
+  Signal<> start;
+  Signal<> restart;
 };
 
 struct FakeSelector final : IGameModeSelector {

@@ -1,0 +1,16 @@
+#include "ui/rewards/RewardWindows.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/rewards/BossDefeatedWindow.h"
+#include "ui/rewards/GoalCompletedWindow.h"
+#include "ui/rewards/HeadstartWindow.h"
+
+namespace mg {
+
+void RegisterRewardWindows() {
+  ComponentRegistry::Register<BossDefeatedWindow>("BossDefeatedWindow");
+  ComponentRegistry::Register<GoalCompletedWindow>("GoalCompletedWindow");
+  ComponentRegistry::Register<HeadstartWindow>("HeadstartWindow");
+}
+
+}  // namespace mg
