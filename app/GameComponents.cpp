@@ -13,6 +13,7 @@
 #include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
+#include "ui/ads/AdComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/rewards/RewardWindows.h"
@@ -39,6 +40,8 @@ void RegisterGameComponents() {
   RegisterRewardComponents();
   // The local ad service's count-down window and banner.
   RegisterFakeAdComponents();
+  // The rewarded-ad button and the ad pop-ups of the run's screens.
+  RegisterAdComponents();
 }
 
 }  // namespace mg

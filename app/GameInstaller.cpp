@@ -15,6 +15,7 @@
 #include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/AdSignals.h"
 #include "core/contracts/IBossFightEvents.h"
+#include "core/contracts/InterstitialAchievementsConfig.h"
 #include "core/contracts/IBossFightProvider.h"
 #include "core/contracts/IBossMoveProvider.h"
 #include "core/contracts/IFreezeAbility.h"
@@ -170,6 +171,8 @@ void GameInstaller::InstallBindings() {
   // (a restart in a test) finds them registered.
   RegisterObjectToConfigure<GameConfig>();
   RegisterObjectToConfigure<EndlessModeConfig>();
+  // What the in-play achievement rewards read of the interstitial keys.
+  RegisterObjectToConfigure<InterstitialAchievementsConfig>();
   RegisterModeSaves();
   // The record types are process-wide: a second context in one process (a restart in a test)
   // finds the play-time record registered.
