@@ -81,6 +81,7 @@ void GameInstaller::Installer::Prepare() {
   EndlessModeSave->Prepare();
   LevelTimer->Prepare();
   TrellgardSounds->PlayTheme();
+  InterstitialAchievementProvider->Prepare();
 }
 
 void GameInstaller::InstallBindings() {
@@ -145,7 +146,8 @@ void GameInstaller::InstallBindings() {
   binder.Bind<IFreezeAbility>().ToSingle<standin::FreezeAbility>();
   // 23
   BindSignals<AbilityUsed>(binder);
-  // 24 GameAnalyticEventsRouter, InterstitialAchievementProvider: with their modules.
+  // 24 GameAnalyticEventsRouter: with its module.
+  binder.Bind<InterstitialAchievementProvider>().ToSingle();
   // 25
   BindSignals<BlockDestroyed>(binder);
   // 26

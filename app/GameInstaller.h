@@ -16,6 +16,7 @@
 #include "core/installers/ILogicComponentInitializer.h"
 #include "modes/timer/LevelTimerProvider.h"
 #include "platform/di/Inject.h"
+#include "ui/rewards/InterstitialAchievementProvider.h"
 
 namespace mg {
 
@@ -28,7 +29,8 @@ class GameInstaller final : public AddonInstaller {
     Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
     Inject<LevelTimerProvider> LevelTimer;
-    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
+    Inject<mg::InterstitialAchievementProvider> InterstitialAchievementProvider;
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer, InterstitialAchievementProvider)
 
    public:
     /// Prepares the game's logic components in their fixed order, plays the theme, then

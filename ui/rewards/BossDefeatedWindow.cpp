@@ -5,6 +5,7 @@
 #include "platform/scene/ComponentFields.h"
 #include "platform/text/CsFormat.h"
 #include "services/rewards/VisualReward.h"
+#include "ui/ads/AdWatchedEvent.h"
 #include "ui/rewards/RewardWindowSupport.h"
 
 namespace mg {
@@ -13,6 +14,7 @@ void BossDefeatedWindow::SetUpViewModel(WindowViewModel& viewModel) {
   viewModel.RegisterProperty("Reward", [this] { return PropertyValue(std::int64_t{reward_}); });
   viewModel.RegisterProperty("AdMultiplier", [this] { return PropertyValue(adMultiplier_); });
   viewModel.RegisterCommand("CloseWindow", [this] { CloseWindow(); });
+  RegisterAdWatchedHandler(viewModel, "MultiplyRewardForAd", [this](AdWatchResult result) { MultiplyRewardForAd(result); });
 }
 
 void BossDefeatedWindow::Prepare() {

@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentFields.h"
 #include "services/localization/L10n.h"
 #include "services/rewards/VisualReward.h"
+#include "ui/ads/AdWatchedEvent.h"
 #include "ui/rewards/RewardWindowSupport.h"
 
 namespace mg {
@@ -12,6 +13,7 @@ void GoalCompletedWindow::SetUpViewModel(WindowViewModel& viewModel) {
   viewModel.RegisterProperty("Icon", [this] { return PropertyValue(icon_); });
   viewModel.RegisterProperty("RewardAmount", [this] { return PropertyValue(rewardAmount_); });
   viewModel.RegisterCommand("CloseWindow", [this] { CloseWindow(); });
+  RegisterAdWatchedHandler(viewModel, "OnAdWatched", [this](AdWatchResult result) { OnAdWatched(result); });
 }
 
 void GoalCompletedWindow::ShowWithOptions(std::shared_ptr<IWindowOptions> options) {

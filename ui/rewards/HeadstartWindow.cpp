@@ -6,6 +6,7 @@
 #include "modes/headstart/HeadStartData.h"
 #include "platform/scene/ComponentFields.h"
 #include "services/localization/L10n.h"
+#include "ui/ads/AdWatchedEvent.h"
 
 namespace mg {
 
@@ -14,6 +15,7 @@ void HeadstartWindow::SetUpViewModel(WindowViewModel& viewModel) {
   viewModel.RegisterProperty("HigherDefenderLevel", [this] { return PropertyValue(fieldDefDmg_); });
   viewModel.RegisterProperty("StartFromLevelText", [this] { return PropertyValue(startFromLevelText_); });
   viewModel.RegisterCommand("Decline", [this] { Decline(); });
+  RegisterAdWatchedHandler(viewModel, "OnAdWatched", [this](AdWatchResult result) { OnAdWatched(result); });
 }
 
 void HeadstartWindow::Prepare() {

@@ -4,6 +4,7 @@
 #include "ui/rewards/BossDefeatedWindow.h"
 #include "ui/rewards/GoalCompletedWindow.h"
 #include "ui/rewards/HeadstartWindow.h"
+#include "ui/rewards/InterstitialAchievementRewardWindow.h"
 
 namespace mg {
 
@@ -11,6 +12,7 @@ void RegisterRewardWindows() {
   ComponentRegistry::Register<BossDefeatedWindow>("BossDefeatedWindow");
   ComponentRegistry::Register<GoalCompletedWindow>("GoalCompletedWindow");
   ComponentRegistry::Register<HeadstartWindow>("HeadstartWindow");
+  ComponentRegistry::Register<InterstitialAchievementRewardWindow>("InterstitialAchievementRewardWindow");
 }
 
 }  // namespace mg

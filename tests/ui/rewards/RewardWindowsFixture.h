@@ -37,6 +37,7 @@
 #include "services/rewards/VisualReward.h"
 #include "tests/services/rewards/RewardsTestSupport.h"
 #include "tests/support/StepCoroutines.h"
+#include "ui/ads/AdComponents.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/rewards/RewardWindows.h"
 
@@ -163,6 +164,7 @@ class RewardWindowsTest : public ::testing::Test {
     RegisterLocalizationComponents();
     RegisterWindowComponents();
     RegisterMenuWindows();
+    RegisterAdComponents();
     RegisterRewardWindows();
     auto resources = std::make_shared<Resources>(MG_RESOURCES_DIR);
     L10n::Install(std::make_shared<Localization>(resources));
