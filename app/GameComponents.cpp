@@ -15,6 +15,7 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/ads/AdComponents.h"
 #include "ui/hints/HintWindows.h"
+#include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/rewards/RewardWindows.h"
 
@@ -31,6 +32,8 @@ void RegisterGameComponents() {
   RegisterMenuWindows();
   RegisterHintWindows();
   RegisterRewardWindows();
+  // The run's HUDs over the board.
+  RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

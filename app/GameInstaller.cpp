@@ -48,6 +48,8 @@
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
+#include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
+#include "ui/hud/OpenLevelHUDWindowCommand.h"
 #include "ui/rewards/GiveHeadstartIfAvailable.h"
 #include "ui/rewards/OpenBossDefeatedWindowCommand.h"
 #include "ui/rewards/OpenGoalCompletedWindowCommand.h"
@@ -190,15 +192,19 @@ void GameInstaller::BindCommands() {
   BindDefenderCommands(binder);
   // 7
   binder.Bind<GoalCompleted>().To<OpenGoalCompletedWindowCommand>();
+  // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
+  binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
+  // 23
+  binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
   // 26
   binder.Bind<RequestHeadstart>().To<GiveHeadstartIfAvailable>();
   // 27
   binder.Bind<OpenBossDefeatedWindow>().To<OpenBossDefeatedWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (1-6, 8, 11, 15, 16, 19-21, 23, 24, 28) come with the run's
-  // screens and the Daily challenge; until then their signals open nothing. The connection
-  // check's signal is bound alone meanwhile (1), weakly, so a command's binding takes its place.
+  // The other windows' rows (1-6, 11, 15, 16, 19-21, 24, 28) come with the run's screens and
+  // the Daily challenge; until then their signals open nothing. The connection check's signal
+  // is bound alone meanwhile (1), weakly, so a command's binding takes its place.
   BindWeakSignals<ShowCheckConnectionWindow>(InjectionBinder());
 }
 

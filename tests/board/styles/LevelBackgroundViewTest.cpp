@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../core/components/HostFixture.h"
+#include "FakeDailyChallengeInfo.h"
 #include "core/context/ContextViews.h"
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
@@ -80,17 +81,7 @@ struct FakeEndless final : IEndlessModeInfo {
   Signal<> restart;
 };
 
-struct FakeDaily final : IDailyChallengeModeInfo {
-  int Wave() const override { return wave; }
-  int GoalProgress() const override { return 0; }
-  int GoalTarget() const override { return 0; }
-  bool GoalCompleted() const override { return false; }
-  Signal<>& OnStart() override { return start; }
-  Signal<>& OnRestart() override { return restart; }
-  int wave = 1;
-  Signal<> start;
-  Signal<> restart;
-};
+using FakeDaily = FakeDailyChallengeInfo;
 
 struct FakeSelector final : IGameModeSelector {
   void StartEndlessMode() override {}

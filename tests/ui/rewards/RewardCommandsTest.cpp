@@ -37,17 +37,23 @@ class FixedSelector final : public IGameModeSelector {
 
 class FixedDaily final : public IDailyChallengeModeInfo {
  public:
+  int Score() const override { return 1; }
   int Wave() const override { return 1; }
+  int BestScore() const override { return 0; }
   int GoalProgress() const override { return progress; }
   int GoalTarget() const override { return target; }
+  DailyChallengeGoalType GoalType() const override { return DailyChallengeGoalType::Blocks; }
+  const DailyChallengeModeData* Challenge() const override { return nullptr; }
   bool GoalCompleted() const override { return completed; }
-  Signal<>& OnStart() override { return start; }
   Signal<>& OnRestart() override { return restart; }
+  Signal<>& OnStart() override { return start; }
+  Signal<std::int64_t>& OnProgressChanged() override { return progressChanged; }
   int progress = 0;
   int target = 10;
   bool completed = false;
   Signal<> start;
   Signal<> restart;
+  Signal<std::int64_t> progressChanged;
 };
 
 class FixedOffer final : public IHeadStartAvailabilityProvider {
