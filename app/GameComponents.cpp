@@ -21,6 +21,7 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
+#include "ui/rewards/RewardWindows.h"
 
 namespace mg {
 
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
   RegisterHintWindows();
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
+  RegisterRewardWindows();
   // The run's HUDs over the board.
   RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.

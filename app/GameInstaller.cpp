@@ -57,6 +57,9 @@
 #include "ui/shop/GemsShopWindow.h"
 #include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
 #include "ui/tutorial/OpenTutorialWindowCommand.h"
+#include "ui/rewards/GiveHeadstartIfAvailable.h"
+#include "ui/rewards/OpenBossDefeatedWindowCommand.h"
+#include "ui/rewards/OpenGoalCompletedWindowCommand.h"
 
 namespace mg {
 
@@ -87,6 +90,7 @@ void GameInstaller::Installer::Prepare() {
   EndlessModeSave->Prepare();
   LevelTimer->Prepare();
   TrellgardSounds->PlayTheme();
+  InterstitialAchievementProvider->Prepare();
 }
 
 void GameInstaller::InstallBindings() {
@@ -151,7 +155,8 @@ void GameInstaller::InstallBindings() {
   binder.Bind<IFreezeAbility>().ToSingle<standin::FreezeAbility>();
   // 23
   BindSignals<AbilityUsed>(binder);
-  // 24 GameAnalyticEventsRouter, InterstitialAchievementProvider: with their modules.
+  // 24 GameAnalyticEventsRouter: with its module.
+  binder.Bind<InterstitialAchievementProvider>().ToSingle();
   // 25
   BindSignals<BlockDestroyed>(binder);
   // 26
@@ -194,6 +199,8 @@ void GameInstaller::BindCommands() {
   BindDefenderCommands(binder);
   // 1
   binder.Bind<ShowCheckConnectionWindow>().To<ShowCheckConnectionWindowCommand>();
+  // 7
+  binder.Bind<GoalCompleted>().To<OpenGoalCompletedWindowCommand>();
   // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
   binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
   // 11: whichever currency the player lacks, the gems shop opens.
@@ -204,15 +211,16 @@ void GameInstaller::BindCommands() {
   binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
   // 23
   binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
+  // 26
+  binder.Bind<RequestHeadstart>().To<GiveHeadstartIfAvailable>();
+  // 27
+  binder.Bind<OpenBossDefeatedWindow>().To<OpenBossDefeatedWindowCommand>();
   // 28
   binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (2-7, 15, 19, 21, 24, 26, 27) come with the run's screens,
-  // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight and the Endless mode's head-start request raise are bound alone meanwhile (26,
-  // 27), weakly, so a command's binding takes their place.
-  BindWeakSignals<RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
+  // The other windows' rows (2-6, 15, 19, 21, 24) come with the run's screens and the Daily
+  // challenge; until then their signals open nothing.
 }
 
 }  // namespace mg

@@ -16,6 +16,7 @@
 #include "core/installers/ILogicComponentInitializer.h"
 #include "modes/timer/LevelTimerProvider.h"
 #include "platform/di/Inject.h"
+#include "ui/rewards/InterstitialAchievementProvider.h"
 
 namespace mg {
 
@@ -28,10 +29,12 @@ class GameInstaller final : public AddonInstaller {
     Inject<EndlessModeSaveManager> EndlessModeSave;
     Inject<mg::TrellgardSounds> TrellgardSounds;
     Inject<LevelTimerProvider> LevelTimer;
-    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer)
+    Inject<mg::InterstitialAchievementProvider> InterstitialAchievementProvider;
+    MG_INJECT(GameManager, EndlessModeSave, TrellgardSounds, LevelTimer, InterstitialAchievementProvider)
 
    public:
-    /// Prepares the game's logic components in their fixed order, then plays the theme.
+    /// Prepares the game's logic components in their fixed order, plays the theme, then
+    /// prepares the in-play achievement rewards.
     void Prepare() override;
   };
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/contracts/CurrencyReward.h"
 #include "core/contracts/Currencies.h"
@@ -21,10 +23,16 @@
 #include "ui/hud/DailyChallengeHUDWindow.h"
 #include "ui/hud/EndlessModeHUDWindow.h"
 #include "ui/hud/LevelHUDWindow.h"
+#include "ui/menus/RateUsWindow.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/shop/GemsShopWindow.h"
 #include "ui/shop/NotVerifiedIAPWindow.h"
 #include "ui/tutorial/TutorialMediationWindow.h"
+#include "ui/rewards/BossDefeatedWindow.h"
+#include "ui/rewards/GoalCompletedWindow.h"
+#include "ui/rewards/HeadstartWindow.h"
+#include "ui/rewards/InterstitialAchievementProvider.h"
+#include "ui/rewards/InterstitialAchievementRewardWindow.h"
 
 namespace mg {
 
@@ -169,6 +177,22 @@ std::vector<WindowSample> MakeRows() {
     options->currentProgress = 12;
     return options;
   }));
+  // The run's reward windows, with the packaged boss reward and the first goal step.
+  rows.push_back(WithOptions<BossDefeatedWindow>([](Injector&) {
+    return std::make_shared<BossDefeatedWindowOptions>(15, 3);
+  }));
+  rows.push_back(WithOptions<GoalCompletedWindow>([](Injector&) {
+    return std::make_shared<GoalCompletedWindowOptions>(
+        GoalStep{10, 25, "UI/Icons/Star", GoalAchievementType::goalCompleted2}, 25,
+        std::make_shared<Sprite>(Sprite{"UI/Icons/Star"}));
+  }));
+  rows.push_back(WithOptions<HeadstartWindow>([](Injector&) { return std::make_shared<HeadstartWindowOptions>(); }));
+  rows.push_back(WithOptions<InterstitialAchievementRewardWindow>([](Injector&) {
+    return std::make_shared<InterstitialAchievementOptions>(
+        InterstitialAchievementType::Enemy, L10n::Localize(InterstitialAchievementProvider::ENEMY_KEY),
+        std::optional<std::string>("150"), 1240);
+  }));
+  rows.push_back(Plain<RateUsWindow>());
   return rows;
 }
 
@@ -176,6 +200,22 @@ std::vector<WindowSample> MakeRows() {
 
 const std::vector<WindowSample>& WindowSamples() {
   static const std::vector<WindowSample> rows = MakeRows();
+  // The run's reward windows, with the packaged boss reward and the first goal step.
+  rows.push_back(WithOptions<BossDefeatedWindow>([](Injector&) {
+    return std::make_shared<BossDefeatedWindowOptions>(15, 3);
+  }));
+  rows.push_back(WithOptions<GoalCompletedWindow>([](Injector&) {
+    return std::make_shared<GoalCompletedWindowOptions>(
+        GoalStep{10, 25, "UI/Icons/Star", GoalAchievementType::goalCompleted2}, 25,
+        std::make_shared<Sprite>(Sprite{"UI/Icons/Star"}));
+  }));
+  rows.push_back(WithOptions<HeadstartWindow>([](Injector&) { return std::make_shared<HeadstartWindowOptions>(); }));
+  rows.push_back(WithOptions<InterstitialAchievementRewardWindow>([](Injector&) {
+    return std::make_shared<InterstitialAchievementOptions>(
+        InterstitialAchievementType::Enemy, L10n::Localize(InterstitialAchievementProvider::ENEMY_KEY),
+        std::optional<std::string>("150"), 1240);
+  }));
+  rows.push_back(Plain<RateUsWindow>());
   return rows;
 }
 

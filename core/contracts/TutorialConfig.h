@@ -15,12 +15,24 @@ struct PlaceHintConfig {
   }
 };
 
+/// When the rate-us prompt may open.
+struct RateUsConfig {
+  /// The first boss defeated at or past this Endless wave opens the prompt (once per installation).
+  int Turn = 0;
+
+  static auto Describe() { return Fields(Field("Turn", &RateUsConfig::Turn)); }
+};
+
 /// The tutorial's remote configuration.
 class TutorialConfig {
  public:
   PlaceHintConfig PlaceHint;
+  mg::RateUsConfig RateUsConfig;
 
-  static auto Describe() { return Fields(Field("PlaceHint", &TutorialConfig::PlaceHint).ConfigKey("place_hint")); }
+  static auto Describe() {
+    return Fields(Field("PlaceHint", &TutorialConfig::PlaceHint).ConfigKey("place_hint"),
+                  Field("RateUsConfig", &TutorialConfig::RateUsConfig).ConfigKey("rate_us"));
+  }
 };
 
 }  // namespace mg

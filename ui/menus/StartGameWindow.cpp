@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/menus/RateUsWindow.h"
 
 namespace mg {
 
@@ -17,6 +18,9 @@ void StartGameWindow::SetUpViewModel(WindowViewModel& viewModel) {
   viewModel.RegisterCommand("StartSavedChallenge", [this] { StartSavedChallenge(); });
 }
 
-void RegisterMenuWindows() { ComponentRegistry::Register<StartGameWindow>("StartGameWindow"); }
+void RegisterMenuWindows() {
+  ComponentRegistry::Register<StartGameWindow>("StartGameWindow");
+  ComponentRegistry::Register<RateUsWindow>("RateUsWindow");
+}
 
 }  // namespace mg
