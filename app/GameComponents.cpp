@@ -13,8 +13,10 @@
 #include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
+#include "ui/defenders/DefenderInfoComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/tweens/TweenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
@@ -31,10 +33,13 @@ void RegisterGameComponents() {
   RegisterHintWindows();
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
+  RegisterTweenComponents();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
   RegisterPresentationComponents();
+  // The panel with the figures of the defender a finger holds.
+  RegisterDefenderInfoComponents();
   // The wallet's counter and icons, the reward flights and their windows.
   RegisterWalletComponents();
   RegisterRewardComponents();
