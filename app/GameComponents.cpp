@@ -15,6 +15,7 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/defenders/DefenderInfoComponents.h"
 #include "ui/hints/HintWindows.h"
+#include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/tweens/TweenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -34,6 +35,8 @@ void RegisterGameComponents() {
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
   RegisterTweenComponents();
+  // The run's HUDs over the board.
+  RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

@@ -47,6 +47,8 @@
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
+#include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
+#include "ui/hud/OpenLevelHUDWindowCommand.h"
 
 namespace mg {
 
@@ -180,9 +182,13 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
+  binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
+  // 23
+  binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
+  // The windows' rows (1-7, 11, 15, 16, 19-21, 24, 26-28) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
   // boss fight, the Endless mode's head-start request and the connection check raise are bound
   // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
