@@ -15,9 +15,11 @@
 #include "services/rewards/RewardComponents.h"
 #include "ui/ads/AdComponents.h"
 #include "ui/daily/DailyWindows.h"
+#include "ui/defenders/DefenderInfoComponents.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/tweens/TweenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
@@ -38,12 +40,15 @@ void RegisterGameComponents() {
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
   RegisterRewardWindows();
+  RegisterTweenComponents();
   // The run's HUDs over the board.
   RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
   RegisterPresentationComponents();
+  // The panel with the figures of the defender a finger holds.
+  RegisterDefenderInfoComponents();
   // The wallet's counter and icons, the reward flights and their windows.
   RegisterWalletComponents();
   RegisterRewardComponents();

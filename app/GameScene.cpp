@@ -10,8 +10,10 @@ namespace mg {
 
 void BuildGameScene(Scene& scene) {
   // The player's hand on the board, the sell zone and the board's sounds sit beside the board
-  // object, which the game makes anew for each level; the wallet's HUD over everything.
-  for (const char* root : {"UI/UiRootLocal", "UI/UiRootGlobal", "Field/PlayerControls", "UI/WalletHud"}) {
+  // object, which the game makes anew for each level; the panel with the figures of the
+  // defender a finger holds; the wallet's HUD over everything.
+  for (const char* root :
+       {"UI/UiRootLocal", "UI/UiRootGlobal", "Field/PlayerControls", "UI/DefenderInfoView", "UI/WalletHud"}) {
     try {
       scene.Manager().Instantiate(root);
     } catch (const std::exception& error) {

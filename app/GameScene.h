@@ -1,8 +1,8 @@
 #pragma once
 // The game scene's content in this build: the two window roots (Local, with the back
 // key, and Global) that every window is opened on, the player's controls on the board (the
-// hand that drags defenders, the sell zone, the board's sounds), and the wallet's HUD (the
-// gem counter and the layer the reward icons fly in).
+// hand that drags defenders, the sell zone, the board's sounds), the defender info panel,
+// and the wallet's HUD (the gem counter and the layer the reward icons fly in).
 
 namespace mg {
 

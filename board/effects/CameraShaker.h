@@ -1,6 +1,8 @@
 #pragma once
-// Shakes its object (the board's camera) around where it stands, fading out, so it always
-// comes to rest at its start.
+// Shakes its object (the board's camera) around where it stands: for `duration` seconds, up to
+// `power` on every axis, `vibrato` jolts a second each within 90 degrees of the reverse of the
+// last, never snapped to whole units, fading out, so it always comes to rest at its start.
+// This is the game's one camera shake: the board's effects call it.
 //
 // Template type "CameraShaker"; fields: power (strength in world units), duration (seconds),
 // vibrato (jolts per second).

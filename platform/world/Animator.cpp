@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rotation.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/world/WorldDrawable.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/world/WorldSystem.h"
@@ -208,6 +209,8 @@ void Animator::Apply(const std::string& channel, float value) {
     if (!targetsFound_) RefreshTargets();
     for (const Handle<WorldDrawable>& target : targets_)
       if (WorldDrawable* drawable = target.Get()) drawable->SetOpacity(value);
+    // A screen panel fades through its canvas group.
+    if (CanvasGroup* group = GetComponent<CanvasGroup>()) group->SetAlpha(value);
   } else if (channel == "scale") {
     t.SetLocalScale(restScale_ * value);
   } else if (channel == "offsetY") {

@@ -3,7 +3,8 @@
 // the state moves named float channels to its values over its duration, once or in a
 // loop. Data-driven from the template; what it moves:
 //   "alpha"      the opacity of every world drawable on the object (and below it, unless
-//                includeChildren is false): 0 hidden .. 1 as drawn
+//                includeChildren is false) and of a screen panel's CanvasGroup on the
+//                object: 0 hidden .. 1 as drawn
 //   "scale"      the object's local scale, as a multiple of its scale when it woke
 //   "offsetY"    the object's local height above where it woke
 //   "rotationY"  degrees turned about its local up from how it woke

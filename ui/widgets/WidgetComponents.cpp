@@ -2,7 +2,11 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/widgets/AnimationTriggers.h"
+#include "ui/widgets/AttentionView.h"
 #include "ui/widgets/DoubleSlideValueAnimator.h"
+#include "ui/widgets/ProgressAnimation.h"
+#include "ui/widgets/ResolutionFixerForConstantPixel.h"
+#include "ui/widgets/ScaleAnimation.h"
 #include "ui/widgets/TextFieldValueAnimator.h"
 #include "ui/widgets/ValuedAnchorPosition.h"
 
@@ -13,6 +17,11 @@ void RegisterWidgetComponents() {
   ComponentRegistry::Register<TextFieldValueAnimator>("TextFieldValueAnimator");
   ComponentRegistry::Register<DoubleSlideValueAnimator>("DoubleSlideValueAnimator");
   ComponentRegistry::Register<ValuedAnchorPosition>("ValuedAnchorPosition");
+  ComponentRegistry::Register<ProgressAnimation>("ProgressAnimation");
+  ComponentRegistry::Register<AttentionView>("AttentionView");
+  ComponentRegistry::Register<ScaleAnimation>("ScaleAnimation");
+  ComponentRegistry::Register<ResolutionFixerForConstantPixel>("ResolutionFixerForConstantPixel");
+  // SelectableView is a base with no concrete view: there is nothing to register.
 }
 
 }  // namespace mg

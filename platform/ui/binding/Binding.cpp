@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"
 #include "platform/ui/widgets/Image.h"
@@ -58,6 +59,7 @@ void Binding::Validate() const {
       break;
     case Target::Value: ok = object->GetComponent<Slider>() != nullptr; needs = "a Slider"; break;
     case Target::IsOn: ok = object->GetComponent<Toggle>() != nullptr; needs = "a Toggle"; break;
+    case Target::Scale: break;
   }
   if (!ok) throw std::invalid_argument(fmt::format("binding '{}' needs {} on '{}'", property_, needs, object->Name()));
 }
@@ -158,6 +160,13 @@ void Binding::Refresh() {
     case Target::IsOn:
       if (auto* toggle = object->GetComponent<Toggle>()) toggle->SetIsOnWithoutNotify(flag);
       return;
+    case Target::Scale: {
+      // A property the view model does not have yet must not shrink the element to nothing.
+      if (std::holds_alternative<std::monostate>(value)) return;
+      const float scale = float(PropertyToDouble(value));
+      object->transform().SetLocalScale({scale, scale, scale});
+      return;
+    }
   }
 }
 

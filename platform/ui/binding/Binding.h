@@ -9,7 +9,8 @@
 //   "active"       the object's active flag (true shows);
 //   "interactable" a Selectable's flag, else a CanvasGroup's;
 //   "value"        a Slider's value (two-way: dragging writes the property back);
-//   "isOn"         a Toggle's state (two-way: clicking writes the property back).
+//   "isOn"         a Toggle's state (two-way: clicking writes the property back);
+//   "scale"        the object's local scale, the number on every axis (a looping pulse).
 // `invert` flips bool targets. `object` names the target object by a path relative
 // to the binding's own (default: the same object).
 // Errors: a target the object lacks throws std::invalid_argument when bound; a bad format text is
@@ -26,12 +27,12 @@ namespace mg {
 
 class Binding : public BindingBase {
  public:
-  enum class Target { Text, FillAmount, Color, Alpha, Active, Interactable, Value, IsOn };
+  enum class Target { Text, FillAmount, Color, Alpha, Active, Interactable, Value, IsOn, Scale };
   friend constexpr auto DescribeEnum(Target) {
     using enum Target;
     return mg::EnumNames<Target>({{Text, "text"}, {FillAmount, "fillAmount"}, {Color, "color"}, {Alpha, "alpha"},
                                      {Active, "active"}, {Interactable, "interactable"}, {Value, "value"},
-                                     {IsOn, "isOn"}});
+                                     {IsOn, "isOn"}, {Scale, "scale"}});
   }
 
   /// Sets what to bind (for bindings made in code; layouts use the fields).
