@@ -13,6 +13,7 @@
 #include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
+#include "ui/endgame/EndgameWindows.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
 
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  RegisterEndgameWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

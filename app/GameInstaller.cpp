@@ -46,7 +46,10 @@
 #include "platform/di/Injector.h"
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
+#include "ui/endgame/RestartEndlessModeWindowOpenCommand.h"
+#include "ui/endgame/ShowLastChanceWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
+#include "ui/menus/OpenStartGameWindowCommand.h"
 
 namespace mg {
 
@@ -158,7 +161,7 @@ void GameInstaller::InstallBindings() {
   // What the game session and the Endless mode send that the run's screens, the head start
   // and the ads module will listen to (and may bind themselves).
   BindWeakSignals<OpenEndlessModeHUD, OpenDailyChallengeHUD, OpenDailyChallengeIntroWindow,
-                  OpenDailyChallengeCalendar>(binder);
+                  OpenDailyChallengeCalendar, StartFirstDailyChallengeSignal>(binder);
 
   BindCommands();
   // The level and stage configurations are filled at start-up and never read; the older
@@ -180,9 +183,15 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 15
+  binder.Bind<RestartEndlessModeWindowShow>().To<RestartEndlessModeWindowOpenCommand>();
+  // 19
+  binder.Bind<OpenStartGameWindow>().To<OpenStartGameWindowCommand>();
+  // 21
+  binder.Bind<ShowLastChanceWindow>().To<ShowLastChanceWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The windows' rows (1-8, 11, 15, 16, 19-21, 23, 24, 26-28) come with the run's screens,
+  // The other windows' rows (1-8, 11, 16, 20, 23, 24, 26-28) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
   // boss fight, the Endless mode's head-start request and the connection check raise are bound
   // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.

@@ -1,6 +1,7 @@
 #include "modes/RunServiceConfigs.h"
 
 #include "core/config/AutoConfigRegistry.h"
+#include "modes/abilities/AbilitiesConfiguration.h"
 #include "modes/boss/InGameRewardsConfig.h"
 #include "modes/connection/CheckConnectionConfig.h"
 #include "modes/headstart/HeadstartConfig.h"
@@ -12,6 +13,7 @@ void RegisterRunServiceConfigs() {
   registry.Register<InGameRewardsConfig>();
   registry.Register<HeadstartConfig>();
   registry.Register<CheckConnectionConfig>();
+  registry.Register<AbilitiesConfiguration>();
 }
 
 }  // namespace mg

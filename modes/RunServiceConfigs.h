@@ -2,8 +2,9 @@
 
 namespace mg {
 
-/// Lists the configuration classes of the boss reward, the head start and the connection check
-/// with the start-up's automatic configuration step (made once, bound, filled from their keys).
+/// Lists the configuration classes of the boss reward, the head start, the connection check and
+/// the abilities with the start-up's automatic configuration step (made once, bound, filled
+/// from their keys).
 void RegisterRunServiceConfigs();
 
 }  // namespace mg
