@@ -13,9 +13,13 @@
 #include "services/economy/WalletComponents.h"
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
+#include "ui/ads/AdComponents.h"
+#include "ui/daily/DailyWindows.h"
 #include "ui/endgame/EndgameWindows.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/menus/StartGameWindow.h"
+#include "ui/shop/ShopWindows.h"
+#include "ui/tutorial/TutorialWindows.h"
 
 namespace mg {
 
@@ -39,6 +43,13 @@ void RegisterGameComponents() {
   RegisterRewardComponents();
   // The local ad service's count-down window and banner.
   RegisterFakeAdComponents();
+  // The rewarded-ad button and the ad pop-ups of the run's screens.
+  RegisterAdComponents();
+  // The least windows of the gems shop, the tutorial and the Daily challenge that the run's
+  // commands open.
+  RegisterShopWindows();
+  RegisterTutorialWindows();
+  RegisterDailyWindows();
 }
 
 }  // namespace mg

@@ -14,7 +14,9 @@
 #include "board/turn/BindTurnCommands.h"
 #include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/AdSignals.h"
+#include "core/contracts/BuyMoreCurrency.h"
 #include "core/contracts/IBossFightEvents.h"
+#include "core/contracts/InterstitialAchievementsConfig.h"
 #include "core/contracts/IBossFightProvider.h"
 #include "core/contracts/IBossMoveProvider.h"
 #include "core/contracts/IFreezeAbility.h"
@@ -46,10 +48,16 @@
 #include "platform/di/Injector.h"
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
+#include "ui/ads/ShowCheckConnectionWindowCommand.h"
+#include "ui/commands/OpenWindowCommand.h"
+#include "ui/daily/OpenRestartDailyChallengeWindowCommand.h"
 #include "ui/endgame/RestartEndlessModeWindowOpenCommand.h"
 #include "ui/endgame/ShowLastChanceWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 #include "ui/menus/OpenStartGameWindowCommand.h"
+#include "ui/shop/GemsShopWindow.h"
+#include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
+#include "ui/tutorial/OpenTutorialWindowCommand.h"
 
 namespace mg {
 
@@ -170,6 +178,8 @@ void GameInstaller::InstallBindings() {
   // (a restart in a test) finds them registered.
   RegisterObjectToConfigure<GameConfig>();
   RegisterObjectToConfigure<EndlessModeConfig>();
+  // What the in-play achievement rewards read of the interstitial keys.
+  RegisterObjectToConfigure<InterstitialAchievementsConfig>();
   RegisterModeSaves();
   // The record types are process-wide: a second context in one process (a restart in a test)
   // finds the play-time record registered.
@@ -183,19 +193,29 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 1
+  binder.Bind<ShowCheckConnectionWindow>().To<ShowCheckConnectionWindowCommand>();
+  // 11: whichever currency the player lacks, the gems shop opens.
+  binder.Bind<BuyMoreCurrency>().To<OpenWindowCommand<GemsShopWindow>>();
   // 15
   binder.Bind<RestartEndlessModeWindowShow>().To<RestartEndlessModeWindowOpenCommand>();
+  // 16
+  binder.Bind<RestartDailyChallengeWindowShow>().To<OpenRestartDailyChallengeWindowCommand>();
   // 19
   binder.Bind<OpenStartGameWindow>().To<OpenStartGameWindowCommand>();
+  // 20
+  binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
   // 21
   binder.Bind<ShowLastChanceWindow>().To<ShowLastChanceWindowCommand>();
+  // 28
+  binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (1-8, 11, 16, 20, 23, 24, 26-28) come with the run's screens,
+  // The other windows' rows (2-8, 23, 24, 26, 27) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
-  // boss fight, the Endless mode's head-start request and the connection check raise are bound
-  // alone meanwhile (1, 26, 27), weakly, so a command's binding takes their place.
-  BindWeakSignals<ShowCheckConnectionWindow, RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
+  // boss fight and the Endless mode's head-start request raise are bound alone meanwhile (26,
+  // 27), weakly, so a command's binding takes their place.
+  BindWeakSignals<RequestHeadstart, OpenBossDefeatedWindow>(InjectionBinder());
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 #include "modes/RunServiceConfigs.h"
 
 #include "core/config/AutoConfigRegistry.h"
+#include "core/contracts/RewardedAdsConfiguration.h"
 #include "modes/abilities/AbilitiesConfiguration.h"
 #include "modes/boss/InGameRewardsConfig.h"
 #include "modes/connection/CheckConnectionConfig.h"
@@ -13,6 +14,7 @@ void RegisterRunServiceConfigs() {
   registry.Register<InGameRewardsConfig>();
   registry.Register<HeadstartConfig>();
   registry.Register<CheckConnectionConfig>();
+  registry.Register<RewardedAdsConfiguration>();
   registry.Register<AbilitiesConfiguration>();
 }
 
