@@ -20,6 +20,7 @@
 #include "ui/menus/StartGameWindow.h"
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 
@@ -34,6 +35,8 @@ void RegisterGameComponents() {
   RegisterMenuWindows();
   RegisterHintWindows();
   RegisterEndgameWindows();
+  // The widgets the screens' layouts place: counting texts, score sliders, tween players.
+  RegisterWidgetComponents();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
