@@ -16,6 +16,7 @@
 #include "ui/ads/AdComponents.h"
 #include "ui/daily/DailyWindows.h"
 #include "ui/defenders/DefenderInfoComponents.h"
+#include "ui/endgame/EndgameWindows.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
@@ -24,6 +25,9 @@
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
 #include "ui/rewards/RewardWindows.h"
+#include "ui/shop/ShopWindows.h"
+#include "ui/tutorial/TutorialWindows.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 
@@ -37,6 +41,7 @@ void RegisterGameComponents() {
   RegisterWindowComponents();
   RegisterMenuWindows();
   RegisterHintWindows();
+  RegisterEndgameWindows();
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
   RegisterRewardWindows();

@@ -51,9 +51,12 @@
 #include "ui/ads/ShowCheckConnectionWindowCommand.h"
 #include "ui/commands/OpenWindowCommand.h"
 #include "ui/daily/OpenRestartDailyChallengeWindowCommand.h"
+#include "ui/endgame/RestartEndlessModeWindowOpenCommand.h"
+#include "ui/endgame/ShowLastChanceWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 #include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
 #include "ui/hud/OpenLevelHUDWindowCommand.h"
+#include "ui/menus/OpenStartGameWindowCommand.h"
 #include "ui/shop/GemsShopWindow.h"
 #include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
 #include "ui/tutorial/OpenTutorialWindowCommand.h"
@@ -173,7 +176,7 @@ void GameInstaller::InstallBindings() {
   // What the game session and the Endless mode send that the run's screens, the head start
   // and the ads module will listen to (and may bind themselves).
   BindWeakSignals<OpenEndlessModeHUD, OpenDailyChallengeHUD, OpenDailyChallengeIntroWindow,
-                  OpenDailyChallengeCalendar>(binder);
+                  OpenDailyChallengeCalendar, StartFirstDailyChallengeSignal>(binder);
 
   BindCommands();
   // The level and stage configurations are filled at start-up and never read; the older
@@ -205,10 +208,16 @@ void GameInstaller::BindCommands() {
   binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
   // 11: whichever currency the player lacks, the gems shop opens.
   binder.Bind<BuyMoreCurrency>().To<OpenWindowCommand<GemsShopWindow>>();
+  // 15
+  binder.Bind<RestartEndlessModeWindowShow>().To<RestartEndlessModeWindowOpenCommand>();
   // 16
   binder.Bind<RestartDailyChallengeWindowShow>().To<OpenRestartDailyChallengeWindowCommand>();
+  // 19
+  binder.Bind<OpenStartGameWindow>().To<OpenStartGameWindowCommand>();
   // 20
   binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
+  // 21
+  binder.Bind<ShowLastChanceWindow>().To<ShowLastChanceWindowCommand>();
   // 23
   binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
   // 26
@@ -219,8 +228,8 @@ void GameInstaller::BindCommands() {
   binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (2-6, 15, 19, 21, 24) come with the run's screens and the Daily
-  // challenge; until then their signals open nothing.
+  // The other windows' rows (2-6, 24) come with the Daily challenge; until then their
+  // signals open nothing.
 }
 
 }  // namespace mg
