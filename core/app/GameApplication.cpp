@@ -97,7 +97,13 @@ Injector* GameApplication::Context() const {
 std::int64_t GameApplication::FrameCount() const { return host_.Clock().FrameCount(); }
 
 void GameApplication::Frame() {
-  host_.RunFrame();
+  if (host_.Starting()) {
+    // The start-up commands save the preferences several times within one update: one write.
+    PreferencesStore::SaveBatch batch(*owned_->preferences);
+    host_.RunFrame();
+  } else {
+    host_.RunFrame();
+  }
   if (host_.Starting() && FrameCount() >= kUnpacedStartUpdates) host_.SetStarting(false);
   if (!listening_) {
     if (Injector* injector = Context()) {

@@ -26,7 +26,8 @@ void CreateOrLoadDeviceIdCommand::Execute() {
   if (IsBlank(id) || id.front() == '!') {
     id = NewDeviceId(*Random);
     Preferences->SetString("device::resettable_id", id);
-    Preferences->Save();
+    // Written at once: a crash must not let the next start make another id.
+    Preferences->Flush();
   }
   DeviceId->Value = id;
   LogInfo("Resettable device id is " + id);

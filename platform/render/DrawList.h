@@ -61,6 +61,10 @@ struct TextRecord {
   Color32 color;
   Affine2D transform;
   uint32_t firstGlyph = 0, glyphCount = 0;
+  // An outlined text: the first outlineGlyphs of its glyphs are the outline's copies, drawn in
+  // outlineColor under the rest (so a backend may put the whole label together once and reuse it).
+  uint32_t outlineGlyphs = 0;
+  Color32 outlineColor{};
   friend bool operator==(const TextRecord&, const TextRecord&) = default;
 };
 

@@ -516,7 +516,13 @@ void Renderer::DrawText(std::string_view text, glm::vec2 anchor, const TextStyle
   LayoutAndRecord(text, {anchor.x, anchor.y, 0, 0}, style, true);
 }
 
-void Renderer::LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly) {
+void Renderer::DrawOutlinedText(std::string_view text, glm::vec2 anchor, const TextStyle& style, Color outlineColor,
+                                std::span<const glm::vec2> offsets) {
+  LayoutAndRecord(text, {anchor.x, anchor.y, 0, 0}, style, true, outlineColor, offsets);
+}
+
+void Renderer::LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly,
+                               Color outlineColor, std::span<const glm::vec2> outlineOffsets) {
   if (text.empty() || Culled()) return;
   int pixelSize = IFontMetrics::ClampSize(style.size);
   IGlyphMetrics& metrics = fonts_->Metrics(style.font, pixelSize);
@@ -525,9 +531,6 @@ void Renderer::LayoutAndRecord(std::string_view text, const Rect& box, const Tex
 
   float lineHeight = metrics.LineSkip() * style.lineSpacing;
   float total = lineHeight * float(layout_.lines.size());
-  float y = box.y;
-  if (style.verticalAlign == TextVerticalAlign::Middle) y += (box.height - total) * 0.5f;
-  if (style.verticalAlign == TextVerticalAlign::Bottom) y += box.height - total;
   // Whole-pixel pens keep glyph bitmaps sharp when nothing rotates or scales them.
   bool snap = transforms_.back().IsTranslation();
 
@@ -539,20 +542,31 @@ void Renderer::LayoutAndRecord(std::string_view text, const Rect& box, const Tex
   record.color = Shade(style.color);
   record.transform = transforms_.back();
   record.firstGlyph = uint32_t(list_.glyphs.size());
-  for (const LaidLine& line : layout_.lines) {
-    float x = box.x;
-    if (style.align == TextAlign::Center) x += (box.width - line.width) * 0.5f;
-    if (style.align == TextAlign::Right) x += box.width - line.width;
-    for (uint32_t i = line.first; i < line.first + line.count; ++i) {
-      const LaidGlyph& g = layout_.glyphs[i];
-      if (g.codepoint <= U' ') continue;
-      glm::vec2 pen{x + g.x, y};
-      if (snap) pen = glm::round(pen);
-      list_.glyphs.push_back({GlyphKey(style.font, pixelSize, g.codepoint), pen});
+  // The outline's copies first (each laid out as the text moved by its offset), then the text.
+  const bool outlined = Shade(outlineColor).a > 0 && !outlineOffsets.empty();
+  const size_t copies = outlined ? outlineOffsets.size() : 0;
+  for (size_t copy = 0; copy <= copies; ++copy) {
+    const glm::vec2 shift = copy < copies ? outlineOffsets[copy] : glm::vec2(0);
+    float y = box.y + shift.y;
+    if (style.verticalAlign == TextVerticalAlign::Middle) y += (box.height - total) * 0.5f;
+    if (style.verticalAlign == TextVerticalAlign::Bottom) y += box.height - total;
+    for (const LaidLine& line : layout_.lines) {
+      float x = box.x + shift.x;
+      if (style.align == TextAlign::Center) x += (box.width - line.width) * 0.5f;
+      if (style.align == TextAlign::Right) x += box.width - line.width;
+      for (uint32_t i = line.first; i < line.first + line.count; ++i) {
+        const LaidGlyph& g = layout_.glyphs[i];
+        if (g.codepoint <= U' ') continue;
+        glm::vec2 pen{x + g.x, y};
+        if (snap) pen = glm::round(pen);
+        list_.glyphs.push_back({GlyphKey(style.font, pixelSize, g.codepoint), pen});
+      }
+      y += lineHeight;
     }
-    y += lineHeight;
+    if (copy + 1 == copies) record.outlineGlyphs = uint32_t(list_.glyphs.size()) - record.firstGlyph;
   }
   record.glyphCount = uint32_t(list_.glyphs.size()) - record.firstGlyph;
+  if (record.outlineGlyphs > 0) record.outlineColor = Shade(outlineColor);
 
   DrawCommand cmd;
   cmd.layer = layer_;

@@ -157,6 +157,11 @@ class Renderer {
   /// Draws one or more lines anchored at a point by the style's alignment
   /// (Center/Middle centres the text on the point, Right/Bottom ends it there).
   void DrawText(std::string_view text, glm::vec2 anchor, const TextStyle& style);
+  /// Draws text anchored as above over copies of it in outlineColor moved by each offset (pixels,
+  /// in the current transform's space): an outline. Recorded as one text, so a backend can draw
+  /// the label as one piece; the pixels are those of the copies drawn first, then the text.
+  void DrawOutlinedText(std::string_view text, glm::vec2 anchor, const TextStyle& style, Color outlineColor,
+                        std::span<const glm::vec2> offsets);
   /// The largest whole size in [minSize, maxSize] at which the text fits the box
   /// (wrapping at its width when style.wrap); minSize when nothing fits.
   float BestFitSize(std::string_view text, const Rect& box, const TextStyle& style, float minSize,
@@ -189,7 +194,8 @@ class Renderer {
   bool Culled() const;
   void FillFan(glm::vec2 center, std::span<const glm::vec2> rim, Color color, bool closed);
   void FillStrip(std::span<const glm::vec2> outer, std::span<const glm::vec2> inner, Color color, bool closed);
-  void LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly);
+  void LayoutAndRecord(std::string_view text, const Rect& box, const TextStyle& style, bool anchorOnly,
+                       Color outlineColor = colors::Clear, std::span<const glm::vec2> outlineOffsets = {});
 
   std::shared_ptr<IFontMetrics> fonts_;
   DrawList list_;

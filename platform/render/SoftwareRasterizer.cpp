@@ -63,7 +63,8 @@ inline void FlatSpan(uint32_t* begin, uint32_t* end, Color32 c, BlendMode mode) 
 // An edge walked from its top end. Shared edges always come top first, so neighbouring
 // triangles compute the same crossing to the last bit.
 struct Edge {
-  float x0, y0, slope;
+  float x0 = 0, y0 = 0, slope = 0;
+  Edge() = default;
   Edge(const Vertex& top, const Vertex& bottom) : x0(top.position.x), y0(top.position.y) {
     float dy = bottom.position.y - top.position.y;
     slope = dy > 0 ? (bottom.position.x - top.position.x) / dy : 0;
@@ -106,6 +107,20 @@ void TexturedSpan(uint32_t* row, int x0, int x1, float u, float v, float du, flo
       const uint32_t coverage = texture.alpha[size_t(ty) * size_t(texture.width) + size_t(tx)];
       if (coverage == 0 && kMode != BlendMode::None) continue;
       BlendPixel(row[x], Mul255(c.a, coverage), c.r, c.g, c.b, kMode);
+    }
+    return;
+  }
+  if (kMode == BlendMode::Alpha && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+    // An image drawn as it is (a label put together once): most texels are clear or opaque.
+    for (int x = x0; x < x1; ++x, u += du, v += dv) {
+      const uint32_t t = Texel(texture, u, v);
+      const uint32_t a = t >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        row[x] = t;
+        continue;
+      }
+      BlendPixel(row[x], a, (t >> 16) & 0xff, (t >> 8) & 0xff, t & 0xff, BlendMode::Alpha);
     }
     return;
   }
@@ -264,6 +279,8 @@ bool SoftwareRasterizer::FillConvex(const Vertex* const* points, int count, Blen
   struct Chain {
     int from, step;
     int at;  // index of the upper point of the current edge
+    int edgeAt = -1;  // the point `edge` was made from
+    Edge edge;
   };
   Chain chains[2] = {{top, 1, top}, {top, count - 1, top}};
   auto next = [&](int i, int step) { return (i + step) % count; };
@@ -274,8 +291,12 @@ bool SoftwareRasterizer::FillConvex(const Vertex* const* points, int count, Blen
       // Move down the chain to the edge whose rows hold yc (its upper end at or above).
       while (chain.at != bottom && !(yc < points[next(chain.at, chain.step)]->position.y)) chain.at = next(chain.at, chain.step);
       if (chain.at == bottom) return true;  // cannot happen below the bottom row; stay safe
-      const Edge edge(*points[chain.at], *points[next(chain.at, chain.step)]);
-      x[&chain - chains] = edge.At(yc);
+      // An edge is made once, not once a row (its slope costs a division).
+      if (chain.edgeAt != chain.at) {
+        chain.edge = Edge(*points[chain.at], *points[next(chain.at, chain.step)]);
+        chain.edgeAt = chain.at;
+      }
+      x[&chain - chains] = chain.edge.At(yc);
     }
     const float left = std::min(x[0], x[1]), right = std::max(x[0], x[1]);
     const int x0 = std::max(clipX0_, int(std::ceil(left - 0.5f)));
@@ -297,6 +318,34 @@ void SoftwareRasterizer::DrawMask(int x, int y, const SoftwareTexture& mask, Col
     for (int px = x0; px < x1; ++px) {
       uint32_t a = Mul255(color.a, coverage[px]);
       if (a || mode == BlendMode::None) BlendPixel(row[px], a, color.r, color.g, color.b, mode);
+    }
+  }
+}
+
+void SoftwareRasterizer::DrawImage(int x, int y, const SoftwareTexture& image, BlendMode mode) {
+  if (image.argb.empty()) return;
+  int x0 = std::max(clipX0_, x), x1 = std::min(clipX1_, x + image.width);
+  int y0 = std::max(clipY0_, y), y1 = std::min(clipY1_, y + image.height);
+  for (int py = y0; py < y1; ++py) {
+    uint32_t* row = Row(py);
+    const uint32_t* src = image.argb.data() + size_t(py - y) * size_t(image.width) - size_t(x);
+    if (mode != BlendMode::Alpha) {
+      for (int px = x0; px < x1; ++px) {
+        const uint32_t t = src[px];
+        BlendPixel(row[px], t >> 24, (t >> 16) & 0xff, (t >> 8) & 0xff, t & 0xff, mode);
+      }
+      continue;
+    }
+    // Source over, most of a label being clear or opaque.
+    for (int px = x0; px < x1; ++px) {
+      const uint32_t t = src[px];
+      const uint32_t a = t >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        row[px] = t;
+        continue;
+      }
+      BlendPixel(row[px], a, (t >> 16) & 0xff, (t >> 8) & 0xff, t & 0xff, BlendMode::Alpha);
     }
   }
 }

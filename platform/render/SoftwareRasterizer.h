@@ -38,6 +38,8 @@ class SoftwareRasterizer {
   bool FillConvex(const Vertex* const* points, int count, BlendMode mode);
   /// Blends an alpha-coverage texture (a glyph) unscaled with its top-left at a whole pixel.
   void DrawMask(int x, int y, const SoftwareTexture& mask, Color32 color, BlendMode mode);
+  /// Blends an ARGB texture (straight alpha) unscaled with its top-left at a whole pixel.
+  void DrawImage(int x, int y, const SoftwareTexture& image, BlendMode mode);
 
  private:
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + size_t(y) * pitch_); }

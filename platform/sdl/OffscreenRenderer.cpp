@@ -1,6 +1,9 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -66,11 +69,21 @@ struct OffscreenRenderer::Impl {
     SoftwareTexture texture;
     int offsetX = 0;
   };
+  // An outlined label put together once: its copies and its text blended into one straight-alpha
+  // image whose top-left lies at `origin` from the text's first glyph (outline copies excluded).
+  struct Label {
+    SoftwareTexture image;
+    glm::ivec2 origin{0};
+    int64_t lastFrame = 0;
+  };
   std::shared_ptr<FontLibrary> fonts;
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SoftwareRasterizer> raster;
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::unordered_map<ImageId, SoftwareTexture> images;
+  std::unordered_map<std::string, Label> labels;  // by LabelKey
+  std::string labelKey;
+  int64_t frame = 0;
 
   ~Impl() {
     if (surface) SDL_FreeSurface(surface);
@@ -95,6 +108,86 @@ struct OffscreenRenderer::Impl {
     }
     if (s) SDL_FreeSurface(s);
     return glyphs.emplace(key, std::move(glyph)).first->second;
+  }
+
+  // What an outlined label's pixels depend on: its colours and each glyph with its place from
+  // the first glyph of the text, in whole pixels.
+  void LabelKey(const DrawList& list, const TextRecord& text) {
+    const glm::vec2 base = list.glyphs[text.firstGlyph + text.outlineGlyphs].pen;
+    labelKey.clear();
+    auto put = [&](const auto& value) { labelKey.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(text.color);
+    put(text.outlineColor);
+    put(text.outlineGlyphs);
+    for (uint32_t i = 0; i < text.glyphCount; ++i) {
+      const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
+      put(instance.key);
+      put(glm::ivec2(glm::round(instance.pen - base)));
+    }
+  }
+
+  // Blends the copies and then the text into one image, premultiplied while it is built, so the
+  // image drawn once gives what drawing them one after another gives (up to rounding).
+  Label ComposeLabel(const DrawList& list, const TextRecord& text) {
+    const glm::vec2 base = list.glyphs[text.firstGlyph + text.outlineGlyphs].pen;
+    glm::ivec2 lo{INT32_MAX}, hi{INT32_MIN};
+    for (uint32_t i = 0; i < text.glyphCount; ++i) {
+      const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
+      const Glyph& glyph = GlyphFor(*fonts, instance.key);
+      if (glyph.texture.width == 0) continue;
+      const glm::ivec2 at = glm::ivec2(glm::round(instance.pen - base)) + glm::ivec2(glyph.offsetX, 0);
+      lo = glm::min(lo, at);
+      hi = glm::max(hi, at + glm::ivec2(glyph.texture.width, glyph.texture.height));
+    }
+    Label label;
+    if (lo.x >= hi.x || lo.y >= hi.y) return label;
+    label.origin = lo;
+    const glm::ivec2 size = hi - lo;
+    std::vector<glm::vec4> premultiplied(size_t(size.x) * size_t(size.y), glm::vec4(0));
+    for (uint32_t i = 0; i < text.glyphCount; ++i) {
+      const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
+      const Glyph& glyph = GlyphFor(*fonts, instance.key);
+      if (glyph.texture.width == 0) continue;
+      const Color32 c = i < text.outlineGlyphs ? text.outlineColor : text.color;
+      const glm::vec3 color(c.r, c.g, c.b);
+      const glm::ivec2 at = glm::ivec2(glm::round(instance.pen - base)) + glm::ivec2(glyph.offsetX, 0) - lo;
+      for (int y = 0; y < glyph.texture.height; ++y)
+        for (int x = 0; x < glyph.texture.width; ++x) {
+          const uint8_t coverage = glyph.texture.alpha[size_t(y) * size_t(glyph.texture.width) + size_t(x)];
+          if (coverage == 0) continue;
+          const float a = float(c.a) * float(coverage) / (255.0f * 255.0f);
+          glm::vec4& p = premultiplied[size_t(at.y + y) * size_t(size.x) + size_t(at.x + x)];
+          p = glm::vec4(color * a, a) + p * (1 - a);
+        }
+    }
+    label.image.width = size.x;
+    label.image.height = size.y;
+    label.image.argb.resize(premultiplied.size());
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
+      const glm::vec4 p = premultiplied[i];
+      if (p.w <= 0) {
+        label.image.argb[i] = 0;
+        continue;
+      }
+      auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+      label.image.argb[i] = (byte(p.w * 255) << 24) | (byte(p.x / p.w) << 16) | (byte(p.y / p.w) << 8) | byte(p.z / p.w);
+    }
+    return label;
+  }
+
+  const Label& LabelFor(const DrawList& list, const TextRecord& text) {
+    LabelKey(list, text);
+    auto it = labels.find(labelKey);
+    if (it == labels.end()) it = labels.emplace(labelKey, ComposeLabel(list, text)).first;
+    it->second.lastFrame = frame;
+    return it->second;
+  }
+
+  // Labels not drawn this frame go once there are many (a fading label makes a new one a frame).
+  void ForgetUnusedLabels() {
+    constexpr size_t kKeep = 256;
+    if (labels.size() <= kKeep) return;
+    std::erase_if(labels, [&](const auto& entry) { return entry.second.lastFrame != frame; });
   }
 };
 
@@ -150,25 +243,42 @@ int OffscreenRenderer::BackendEndFrame(const DrawList& list) {
     }
     const TextRecord& text = list.texts[cmd.text];
     bool plain = text.transform.IsIdentity();
+    // A textured quad at a pen in the text's own pixels, through its transform.
+    auto quad = [&](glm::vec2 at, const SoftwareTexture& texture, Color32 color) {
+      const float x0 = at.x, y0 = at.y, x1 = x0 + float(texture.width), y1 = y0 + float(texture.height);
+      glm::vec2 p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+      static constexpr glm::vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      Vertex q[4];
+      for (int k = 0; k < 4; ++k) q[k] = {plain ? p[k] : text.transform.Apply(p[k]), color, kUv[k]};
+      raster.FillTriangle(q[0], q[1], q[2], cmd.blend, &texture);
+      raster.FillTriangle(q[0], q[2], q[3], cmd.blend, &texture);
+    };
+    if (text.outlineGlyphs > 0 && text.outlineGlyphs < text.glyphCount && cmd.blend == BlendMode::Alpha) {
+      // Five copies of every glyph cost five blends a pixel; the label put together once costs one.
+      const Impl::Label& label = impl_->LabelFor(list, text);
+      if (label.image.width == 0) continue;
+      const glm::vec2 at = list.glyphs[text.firstGlyph + text.outlineGlyphs].pen + glm::vec2(label.origin);
+      if (plain && at == glm::floor(at))
+        raster.DrawImage(int(at.x), int(at.y), label.image, cmd.blend);
+      else
+        quad(at, label.image, {255, 255, 255, 255});
+      continue;
+    }
     for (uint32_t i = 0; i < text.glyphCount; ++i) {
       const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
       const Impl::Glyph& glyph = impl_->GlyphFor(*impl_->fonts, instance.key);
       if (glyph.texture.width == 0) continue;
+      const Color32 color = i < text.outlineGlyphs ? text.outlineColor : text.color;
       if (plain && instance.pen == glm::floor(instance.pen)) {
-        raster.DrawMask(int(instance.pen.x) + glyph.offsetX, int(instance.pen.y), glyph.texture, text.color, cmd.blend);
+        raster.DrawMask(int(instance.pen.x) + glyph.offsetX, int(instance.pen.y), glyph.texture, color, cmd.blend);
         continue;
       }
-      float x0 = instance.pen.x + float(glyph.offsetX), y0 = instance.pen.y;
-      float x1 = x0 + float(glyph.texture.width), y1 = y0 + float(glyph.texture.height);
-      glm::vec2 p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-      static constexpr glm::vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-      Vertex q[4];
-      for (int k = 0; k < 4; ++k) q[k] = {plain ? p[k] : text.transform.Apply(p[k]), text.color, kUv[k]};
-      raster.FillTriangle(q[0], q[1], q[2], cmd.blend, &glyph.texture);
-      raster.FillTriangle(q[0], q[2], q[3], cmd.blend, &glyph.texture);
+      quad(instance.pen + glm::vec2(float(glyph.offsetX), 0), glyph.texture, color);
     }
   }
   raster.SetClip(nullptr);
+  impl_->ForgetUnusedLabels();
+  ++impl_->frame;
   return int(list.commands.size());
 }
 

@@ -196,9 +196,11 @@ int SdlDrawExecutor::Draw(const DrawList& list) {
       continue;
     }
     const TextRecord& text = list.texts[cmd.text];
-    SDL_Color color{text.color.r, text.color.g, text.color.b, text.color.a};
+    const SDL_Color fill{text.color.r, text.color.g, text.color.b, text.color.a};
+    const SDL_Color outline{text.outlineColor.r, text.outlineColor.g, text.outlineColor.b, text.outlineColor.a};
     bool plain = text.transform.IsIdentity();
     for (uint32_t i = 0; i < text.glyphCount; ++i) {
+      const SDL_Color color = i < text.outlineGlyphs ? outline : fill;
       const GlyphInstance& instance = list.glyphs[text.firstGlyph + i];
       const AtlasGlyph& glyph = Glyph(instance.key);
       if (glyph.page < 0) continue;

@@ -130,6 +130,24 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+  if (batchDepth_ > 0) {
+    saveWanted_ = saveWanted_ || dirty_;
+    return true;
+  }
+  return Flush();
+}
+
+PreferencesStore::SaveBatch::~SaveBatch() {
+  if (--store_.batchDepth_ != 0 || !store_.saveWanted_) return;
+  try {
+    store_.Flush();
+  } catch (...) {
+    LogCurrentException("saving the preferences");
+  }
+}
+
+bool PreferencesStore::Flush() {
+  saveWanted_ = false;
   if (!dirty_) return true;
   Json json = Json::object();
   for (const auto& [key, value] : values_) {

@@ -42,8 +42,27 @@ class PreferencesStore {
   void DeleteAll();
 
   /// Writes the file when something changed (temporary file, flush, rename, folder flush). On failure
-  /// logs the error, keeps the changes for the next Save and returns false.
+  /// logs the error, keeps the changes for the next Save and returns false. Inside a SaveBatch it
+  /// only asks for the batch's one write and returns true.
   bool Save();
+  /// As Save, but written before it returns even inside a batch: for a value that must survive a
+  /// crash right after (a flag saying an event went out).
+  bool Flush();
+
+  /// Saves asked for while one is alive (they nest) become one write when the outermost ends: a
+  /// start-up burst asks several times within one update, and each write waits for the disk
+  /// twice. The write happens before the batch's end returns.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(PreferencesStore& store) : store_(store) { ++store_.batchDepth_; }
+    /// Never throws (it may end while an exception unwinds): a failed write is logged and kept.
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    PreferencesStore& store_;
+  };
   /// True when a change has not reached the file yet (a failed Save keeps it true).
   bool HasUnsavedChanges() const { return dirty_; }
   /// The file's name in the storage.
@@ -59,6 +78,8 @@ class PreferencesStore {
   Clock utcNow_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
+  int batchDepth_ = 0;
+  bool saveWanted_ = false;  // a Save inside the open batch
 };
 
 }  // namespace mg

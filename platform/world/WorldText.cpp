@@ -88,15 +88,17 @@ void WorldText::Submit(Renderer& renderer, const WorldView&) {
                       std::abs(m.c) < 0.03f;
   const glm::vec2 origin = square ? glm::vec2(m.tx, m.ty) : glm::vec2(0, 0);
   if (!square) renderer.PushTransform(toScreen_);
+  style.color = color_;
   if (outlineColor_.a > 0 && outlineWidth_ > 0) {
-    style.color = outlineColor_;
     const float w = std::max(1.0f, outlineWidth_ * pixelSize_);
     // Four diagonal copies read as an outline at these widths at half the cost of eight.
     static constexpr glm::vec2 kAround[4] = {{0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-    for (glm::vec2 d : kAround) renderer.DrawText(text_, origin + d * w, style);
+    glm::vec2 offsets[4];
+    for (int i = 0; i < 4; ++i) offsets[i] = kAround[i] * w;
+    renderer.DrawOutlinedText(text_, origin, style, outlineColor_, offsets);
+  } else {
+    renderer.DrawText(text_, origin, style);
   }
-  style.color = color_;
-  renderer.DrawText(text_, origin, style);
   if (!square) renderer.PopTransform();
   if (opacity < 1) renderer.PopOpacity();
 }

@@ -85,7 +85,7 @@ void SendRetentionEventCommand::Execute() {
     analytics->TrackGameEvent(EventName);
     preferences->SetString(SentKey, "True");
     // Flushed at once, so a crash cannot make the event go out a second time.
-    preferences->Save();
+    preferences->Flush();
   }
 }
 

@@ -135,6 +135,62 @@ TEST(PreferencesStore, AFailedSaveKeepsTheOldFileAndTheChanges) {
   EXPECT_EQ(PreferencesStore(storage).GetInt("level"), 2);
 }
 
+// A burst of saves in a batch is one write at its end; Flush is written at once all the same.
+TEST(PreferencesStore, SavesInABatchBecomeOneWriteAndFlushWritesAtOnce) {
+  MemoryFileStorage storage;
+  PreferencesStore prefs(storage);
+  const int before = storage.ChangeCount();
+  {
+    PreferencesStore::SaveBatch batch(prefs);
+    prefs.SetString("a", "1");
+    EXPECT_TRUE(prefs.Save());
+    {
+      PreferencesStore::SaveBatch inner(prefs);
+      prefs.SetString("b", "2");
+      EXPECT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(storage.ChangeCount(), before) << "the inner batch's end is not the burst's end";
+    EXPECT_FALSE(PreferencesStore(storage).HasKey("a"));
+    prefs.SetString("flag", "True");
+    EXPECT_TRUE(prefs.Flush());
+    const int flushed = storage.ChangeCount();
+    EXPECT_GT(flushed, before);
+    EXPECT_EQ(PreferencesStore(storage).GetString("flag"), "True") << "on disk before Flush returns";
+    prefs.SetString("c", "3");
+    EXPECT_TRUE(prefs.Save());
+    prefs.SetString("d", "4");
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(storage.ChangeCount(), flushed);
+  }
+  const PreferencesStore reread(storage);
+  EXPECT_EQ(reread.GetString("a"), "1");
+  EXPECT_EQ(reread.GetString("d"), "4");
+  EXPECT_FALSE(prefs.HasUnsavedChanges());
+
+  // Nothing asked inside a batch writes nothing at its end; a change without a Save stays unsaved.
+  const int settled = storage.ChangeCount();
+  {
+    PreferencesStore::SaveBatch batch(prefs);
+    prefs.SetString("e", "5");
+  }
+  EXPECT_EQ(storage.ChangeCount(), settled);
+  EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+  // A write that fails at the batch's end is logged and kept for the next Save.
+  storage.FailNextWrite();
+  {
+    LogCapture capture;
+    {
+      PreferencesStore::SaveBatch batch(prefs);
+      EXPECT_TRUE(prefs.Save());
+    }
+    EXPECT_TRUE(capture.Contains("Could not save the preferences"));
+  }
+  EXPECT_TRUE(prefs.HasUnsavedChanges());
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(PreferencesStore(storage).GetString("e"), "5");
+}
+
 TEST(PreferencesStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;

@@ -90,7 +90,10 @@ TEST_F(Texts, EmptyTinyOrTransparentLabelsDrawNothingAndFadesActOnTheColour) {
   label.SetOutlineColor(Color(0, 0, 0, 0.5f));
   label.SetOutlineWidth(0.05f);
   Draw(renderer);
-  EXPECT_EQ(renderer.Frame().texts.size(), 5u) << "four outline copies under the text";
+  ASSERT_EQ(renderer.Frame().texts.size(), 1u) << "one label: the outline's copies and the text";
+  EXPECT_EQ(renderer.Frame().texts[0].glyphCount, 10u);
+  EXPECT_EQ(renderer.Frame().texts[0].outlineGlyphs, 8u) << "four outline copies under the text";
+  EXPECT_EQ(renderer.Frame().texts[0].outlineColor.a, 128);
 
   TestClock clock;
   Timers timers(clock);
