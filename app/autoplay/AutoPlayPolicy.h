@@ -1,9 +1,11 @@
 #pragma once
 // The simple player's choice of move, made from the board as the screen shows it: merge
 // the highest pair it can, else put the offered defender on the free slot nearest the
-// front, else move or sell to make room. A move it makes to pass the turn takes a defender
-// into a column none guards, where a key waits or the nearest block comes. It never takes a
-// last chance.
+// front, else move or sell to make room. It never takes a last chance.
+// Within each rule it looks a few turns ahead along every column as the board stands: the
+// choice that lets a block through latest (then in fewest columns, with fewest hit points)
+// wins, then the one that frees the most keys and gems; the rule's own order breaks what
+// is still equal.
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -19,14 +21,19 @@ struct SeenSlot {
   bool maxLevel = false;
   float front = 0;
   int column = -1;  ///< the board column the slot's guns fire along
+  std::int64_t damage = 0;  ///< what its guns deal in a turn, as its label reads
 };
 
 /// A block on the enemy field: its column, how near the defenders it stands (larger is
-/// nearer), and whether it holds a key.
+/// nearer), and whether it holds a key; its row (0 next to the defenders), its hit points,
+/// and whether it ends the run when it comes through (keys and gems do not).
 struct SeenBlock {
   int column = 0;
   float nearness = 0;
   bool key = false;
+  int row = 0;
+  std::int64_t hp = 1;
+  bool threat = false;
 };
 
 struct SeenBoard {

@@ -170,6 +170,7 @@ bool AutoPlayer::ReadBoard(SeenBoard& board, std::vector<DefenderPlaceholder*>& 
     seen.level = defender->Model()->Level;
     seen.locked = defender->Model()->Locked;
     seen.maxLevel = defender->isMaxLevel;
+    seen.damage = defender->TotalDamage();
     return seen;
   };
   board.grid.clear();
@@ -182,7 +183,8 @@ bool AutoPlayer::ReadBoard(SeenBoard& board, std::vector<DefenderPlaceholder*>& 
       if (block == nullptr || block->WasDestroyed()) continue;
       // The defenders stand at the low end of the board's depth.
       board.blocks.push_back({block->CellPosition.x, -block->transform().Position().z,
-                              dynamic_cast<const KeyBlockView*>(block) != nullptr});
+                              dynamic_cast<const KeyBlockView*>(block) != nullptr, block->CellPosition.y, block->Hp(),
+                              block->IsBlock()});
     }
   }
   return true;

@@ -11,6 +11,9 @@ class IEndlessModeInfo {
   virtual int Score() const = 0;
   /// The current wave.
   virtual int Wave() const = 0;
+  /// Turns the run has completed, across restarts that resume it. Boss turns count though
+  /// the wave stands still; the turn on which blocks came through does not.
+  virtual int TurnsPlayed() const = 0;
   /// The greater of the saved run's score and the best score of finished runs.
   virtual int BestScore() const = 0;
   /// Blocks that came through on the current turn; 0 on an ordinary turn.

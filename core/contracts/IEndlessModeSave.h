@@ -17,6 +17,9 @@ class IEndlessModeSave {
   virtual int OldBestScore() const = 0;
   virtual int Score() const = 0;
   virtual int Wave() const = 0;
+  /// Turns the saved run has completed; the next MakeSave stores the value set.
+  virtual int TurnsPlayed() const = 0;
+  virtual void SetTurnsPlayed(int value) = 0;
   virtual int CurrentAttempt() const = 0;
   virtual void SetCurrentAttempt(int value) = 0;
   virtual int RewindsMadeAd() const = 0;

@@ -52,6 +52,7 @@ void EndlessModeManager::Unsubscribe() {
 
 bool EndlessModeManager::LoadSave() {
   wave_ = EndlessModeSave->Wave();
+  turnsPlayed_ = EndlessModeSave->TurnsPlayed();
   const SerializedGameField* stored = EndlessModeSave->GameField();
   if (stored == nullptr) {
     SpawnProvider->SetSpawnCount(0);
@@ -93,7 +94,9 @@ void EndlessModeManager::Start(bool newGame, bool restart) {
     const int keys = std::min(stored->AlreadyCollectedKeys, std::max(SpawnProvider->TotalKeysToOpen(), 0));
     for (int i = 0; i < keys; ++i) SpawnProvider->AddOneKey(true);
   }
+  turnInPlay_ = false;
   if (isNew) {
+    turnsPlayed_ = 0;
     if (ILevelTimer* timer = LevelTimer.Value()) timer->Reset(0, 0, 0);
     BossFightProvider->ForceDeactivate();
     NextWave();
@@ -145,6 +148,7 @@ void EndlessModeManager::CheckGoals() {
 void EndlessModeManager::OnPlayerEndMove() {
   headStartOpen_ = false;
   enemiesCome_ = 0;
+  turnInPlay_ = true;
   state_ = RunState::TurnRunning;
   SpawnProvider->SpawnDefender(false, false, false);
   FireStart->Dispatch();
@@ -201,6 +205,11 @@ bool EndlessModeManager::WaveNumberInterstitialDue() const {
 
 Task<void> EndlessModeManager::AfterEnemyMove(EnemyMoveEndModel model) {
   const int run = runId_;
+  // The turn is complete when no block came through; a rewind's enemy move is no turn.
+  if (turnInPlay_) {
+    turnInPlay_ = false;
+    if (enemiesCome_ <= 0) ++turnsPlayed_;
+  }
   if (model.ememyMoved) {
     if (BossFightProvider->Active())
       BossFightProvider->SetBossFightWave(BossFightProvider->BossFightWave() + 1);
@@ -307,7 +316,9 @@ void EndlessModeManager::HeadStart(const HeadStartData& data) {
 }
 
 void EndlessModeManager::MakeSave() {
-  if (enemiesCome_ <= 0) EndlessModeSave->MakeSave(wave_, wave_);
+  if (enemiesCome_ > 0) return;
+  EndlessModeSave->SetTurnsPlayed(turnsPlayed_);
+  EndlessModeSave->MakeSave(wave_, wave_);
 }
 
 void EndlessModeManager::OnMakeSaveAfterAbilityUsed() { MakeSave(); }

@@ -47,6 +47,7 @@ class EndlessModeManager final : public GameModeBase,
   // IEndlessModeInfo
   int Score() const override { return Wave(); }
   int Wave() const override { return wave_; }
+  int TurnsPlayed() const override { return turnsPlayed_; }
   int BestScore() const override;
   int EnemiesCome() const override { return enemiesCome_; }
   int CurrentAttempt() const override;
@@ -150,6 +151,9 @@ class EndlessModeManager final : public GameModeBase,
   FieldModel fieldModel;
   GoalStep currentGoal;
   int wave_ = 0;
+  int turnsPlayed_ = 0;
+  /// A player's move started the turn now running; the enemy move's end completes it.
+  bool turnInPlay_ = false;
   int enemiesCome_ = 0;
   RunState state_ = RunState::Idle;
   /// The run's end has not been reported yet.

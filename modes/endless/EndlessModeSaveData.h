@@ -22,6 +22,9 @@ struct EndlessModeSaveData : IComponentSave {
   /// Carried by the format; always 0.
   int Currency = 0;
   int Wave = 0;
+  /// Turns the saved run has completed; stored with each completed turn. A record written
+  /// before the count existed reads 0.
+  int TurnsPlayed = 0;
   /// The saved run's board; none when no run is saved.
   std::optional<SerializedGameField> gameField;
   int CurrentAttemptGemsCollected = 0;
@@ -47,7 +50,7 @@ struct EndlessModeSaveData : IComponentSave {
   static auto Describe() {
     using D = EndlessModeSaveData;
     return Fields(Field("Score", &D::Score), Field("BestScore", &D::BestScore), Field("Currency", &D::Currency),
-                  Field("Wave", &D::Wave), Field("gameField", &D::gameField),
+                  Field("Wave", &D::Wave), Field("TurnsPlayed", &D::TurnsPlayed), Field("gameField", &D::gameField),
                   Field("CurrentAttemptGemsCollected", &D::CurrentAttemptGemsCollected),
                   Field("CurrentAttempt", &D::CurrentAttempt), Field("RewindsMadeAd", &D::RewindsMadeAd),
                   Field("SpawnLevelMax", &D::SpawnLevelMax), Field("BossFightSave", &D::BossFightSave),

@@ -41,6 +41,7 @@ void EndlessModeSaveManager::ResetSave(int score) {
   saveData.IsHeadstart = false;
   saveData.gameField.reset();
   saveData.Wave = 0;
+  saveData.TurnsPlayed = 0;
   saveData.Score = 0;
   saveData.BestScore = std::max(score, saveData.BestScore);
   saveData.SpawnLevelMax = std::max(saveData.SpawnLevelMax, SpawnProvider->CurrentSpawnLevel());
@@ -80,7 +81,7 @@ void EndlessModeSaveManager::OnAccountValueChanged(const AccountChangedArgs& arg
 
 std::optional<std::string> EndlessModeSaveManager::CheckRun(const EndlessModeSaveData& save) const {
   if (save.Wave < 0 || save.Score < 0) return fmt::format("a negative wave {} or score {}", save.Wave, save.Score);
-  if (save.RewindsMadeAd < 0 || save.FreezingTurns < 0) return std::string("a negative run counter");
+  if (save.RewindsMadeAd < 0 || save.FreezingTurns < 0 || save.TurnsPlayed < 0) return std::string("a negative run counter");
   if (save.BossFightSave) {
     const mg::BossFightSave& boss = *save.BossFightSave;
     if (boss.BossFightWave < 0) return fmt::format("a boss turn {} below 0", boss.BossFightWave);

@@ -30,6 +30,8 @@ class EndlessModeSaveManager final : public SaveableComponent<EndlessModeSaveDat
   int OldBestScore() const override { return saveData.BestScore; }
   int Score() const override { return saveData.Score; }
   int Wave() const override { return saveData.Wave; }
+  int TurnsPlayed() const override { return saveData.TurnsPlayed; }
+  void SetTurnsPlayed(int value) override { saveData.TurnsPlayed = value; }
   int CurrentAttempt() const override { return saveData.CurrentAttempt; }
   void SetCurrentAttempt(int value) override { saveData.CurrentAttempt = value; }
   int RewindsMadeAd() const override { return saveData.RewindsMadeAd; }

@@ -68,6 +68,7 @@ struct FakeField final : IEnemyField {
 struct FakeEndless final : IEndlessModeInfo {
   int Score() const override { return wave; }
   int Wave() const override { return wave; }
+  int TurnsPlayed() const override { return wave - 1; }
   int BestScore() const override { return 0; }
   int EnemiesCome() const override { return 0; }
   int CurrentAttempt() const override { return 1; }

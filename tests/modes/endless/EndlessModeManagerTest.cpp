@@ -109,6 +109,50 @@ TEST(EndlessMode, ATurnFiresThenSpawnsTheNextWaveOrCountsABossTurn) {
   EXPECT_TRUE(world.Logged("drag true"));
 }
 
+TEST(EndlessMode, TheRunCountsItsCompletedTurnsBossTurnsIncludedAcrossAResume) {
+  ModeWorld world;
+  world.selector->StartEndlessMode();
+  EXPECT_EQ(world.endless->TurnsPlayed(), 0);
+  for (int turn = 0; turn < 3; ++turn) world.Turn();
+  world.boss.active = true;
+  for (int turn = 0; turn < 2; ++turn) world.Turn();
+  EXPECT_EQ(world.endless->Wave(), 4) << "the wave stands still in a boss fight";
+  EXPECT_EQ(world.endless->TurnsPlayed(), 5);
+  EXPECT_EQ(world.StoredEndless()["TurnsPlayed"], 5) << "saved with the completed turn";
+  world.boss.active = false;
+
+  // The turn that lets blocks through is not completed, nor is the rewind's move.
+  world.PlayerMoves();
+  world.EnemiesMoved(1);
+  EXPECT_EQ(world.endless->TurnsPlayed(), 5);
+  world.Decide(true);
+  world.RewindEnds();
+  EXPECT_EQ(world.endless->TurnsPlayed(), 5);
+  world.Turn();
+  EXPECT_EQ(world.endless->TurnsPlayed(), 6);
+
+  // A turn in play when the process ends is lost; the next start goes on from the saved count.
+  const EndlessModeSaveData stored = world.save->Serialize();
+  world.PlayerMoves();
+  ModeWorld resumed;
+  ASSERT_TRUE(resumed.save->Deserialize(stored, {}));
+  resumed.selector->StartEndlessMode();
+  EXPECT_EQ(resumed.endless->TurnsPlayed(), 6);
+  resumed.EnemiesMoved();
+  EXPECT_EQ(resumed.endless->TurnsPlayed(), 6) << "an enemy move with no move of this run before it";
+  resumed.Turn();
+  EXPECT_EQ(resumed.endless->TurnsPlayed(), 7);
+
+  // The game over keeps the count for its readers; the record and the next run start from 0.
+  resumed.PlayerMoves();
+  resumed.EnemiesMoved(1);
+  resumed.Decide(false);
+  EXPECT_EQ(resumed.endless->TurnsPlayed(), 7);
+  EXPECT_EQ(resumed.StoredEndless()["TurnsPlayed"], 0);
+  resumed.selector->StartEndlessMode();
+  EXPECT_EQ(resumed.endless->TurnsPlayed(), 0);
+}
+
 TEST(EndlessMode, AHitAddsOneKeyHoweverManyItFreed) {
   ModeWorld world;
   world.selector->StartEndlessMode();

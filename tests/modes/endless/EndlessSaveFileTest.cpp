@@ -60,6 +60,7 @@ TEST(EndlessSaveFile, ARunThatCannotBeTrueIsDroppedTheFileKeptAsideAndTheRestLoa
       EXPECT_EQ(modes.save->OldBestScore(), 33) << c.name;
       EXPECT_EQ(modes.save->CurrentAttempt(), 5) << c.name;
       EXPECT_EQ(modes.endless->HasSavedGame(), !c.refused) << c.name;
+      EXPECT_EQ(modes.save->TurnsPlayed(), 0) << c.name << ": a record from before the turn count";
       EXPECT_EQ(log.Contains("cannot be true"), c.refused) << c.name;
       world.LateUpdate();
     }

@@ -42,6 +42,7 @@ class BestScoreOnly final : public IEndlessModeInfo {
   int best = 0;
   int Score() const override { return 0; }
   int Wave() const override { return 0; }
+  int TurnsPlayed() const override { return 0; }
   int BestScore() const override { return best; }
   int EnemiesCome() const override { return 0; }
   int CurrentAttempt() const override { return 0; }

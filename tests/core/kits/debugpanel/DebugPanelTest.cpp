@@ -34,6 +34,8 @@ class EndlessSave : public IEndlessModeSave {
   int OldBestScore() const override { return 0; }
   int Score() const override { return 0; }
   int Wave() const override { return 0; }
+  int TurnsPlayed() const override { return 0; }
+  void SetTurnsPlayed(int) override {}
   int CurrentAttempt() const override { return 0; }
   void SetCurrentAttempt(int) override {}
   int RewindsMadeAd() const override { return 0; }
