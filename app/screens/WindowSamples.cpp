@@ -200,22 +200,6 @@ std::vector<WindowSample> MakeRows() {
 
 const std::vector<WindowSample>& WindowSamples() {
   static const std::vector<WindowSample> rows = MakeRows();
-  // The run's reward windows, with the packaged boss reward and the first goal step.
-  rows.push_back(WithOptions<BossDefeatedWindow>([](Injector&) {
-    return std::make_shared<BossDefeatedWindowOptions>(15, 3);
-  }));
-  rows.push_back(WithOptions<GoalCompletedWindow>([](Injector&) {
-    return std::make_shared<GoalCompletedWindowOptions>(
-        GoalStep{10, 25, "UI/Icons/Star", GoalAchievementType::goalCompleted2}, 25,
-        std::make_shared<Sprite>(Sprite{"UI/Icons/Star"}));
-  }));
-  rows.push_back(WithOptions<HeadstartWindow>([](Injector&) { return std::make_shared<HeadstartWindowOptions>(); }));
-  rows.push_back(WithOptions<InterstitialAchievementRewardWindow>([](Injector&) {
-    return std::make_shared<InterstitialAchievementOptions>(
-        InterstitialAchievementType::Enemy, L10n::Localize(InterstitialAchievementProvider::ENEMY_KEY),
-        std::optional<std::string>("150"), 1240);
-  }));
-  rows.push_back(Plain<RateUsWindow>());
   return rows;
 }
 

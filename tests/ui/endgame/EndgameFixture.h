@@ -53,6 +53,7 @@ class RunInfo final : public IEndlessModeInfo {
  public:
   int Score() const override { return 12; }
   int Wave() const override { return 12; }
+  int TurnsPlayed() const override { return 0; }
   int BestScore() const override { return 12; }
   int EnemiesCome() const override { return 1; }
   int CurrentAttempt() const override { return 1; }

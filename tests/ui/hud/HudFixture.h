@@ -43,6 +43,7 @@ namespace mg::test {
 struct HudEndless final : IEndlessModeInfo {
   int Score() const override { return wave; }
   int Wave() const override { return wave; }
+  int TurnsPlayed() const override { return 0; }
   int BestScore() const override { return best; }
   int EnemiesCome() const override { return 0; }
   int CurrentAttempt() const override { return 1; }

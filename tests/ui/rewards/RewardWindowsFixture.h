@@ -111,6 +111,7 @@ class FixedEndless final : public IEndlessModeInfo {
  public:
   int Score() const override { return score; }
   int Wave() const override { return wave; }
+  int TurnsPlayed() const override { return 0; }
   int BestScore() const override { return best; }
   int EnemiesCome() const override { return 0; }
   int CurrentAttempt() const override { return 1; }
