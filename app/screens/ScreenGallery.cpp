@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -103,6 +104,8 @@ bool ScreenGallery::Start(std::string& error) {
 }
 
 void ScreenGallery::CloseWindows() {
+  if (hideView_) std::exchange(hideView_, nullptr)();
+  shownView_ = nullptr;
   auto builder = Context().Get<UiBuilder>();
   for (auto& window : builder->CurrentWindows())
     if (window) window->Close();
@@ -144,9 +147,39 @@ bool ScreenGallery::Show(const WindowSample& sample, std::string& error) {
   return true;
 }
 
+bool ScreenGallery::ShowView(const ViewSample& sample, std::string& error) {
+  CloseWindows();
+  shown_ = nullptr;
+  GameObject* view = nullptr;
+  try {
+    view = sample.show(Context(), host_->Scenes());
+  } catch (const std::exception& failure) {
+    error = fmt::format("{} cannot be shown: {}", sample.type, failure.what());
+    return false;
+  }
+  if (view == nullptr) {
+    error = fmt::format("{}: the game scene has no such view, or nothing to show in it", sample.type);
+    return false;
+  }
+  shownView_ = Handle<GameObject>(view);
+  if (sample.hide) {
+    hideView_ = [this, hide = sample.hide] {
+      if (GameObject* shown = shownView_.Get()) hide(*shown, Context());
+      Wait(kSettle);
+    };
+  }
+  Wait(kSettle);
+  if (!shownView_ || !shownView_->ActiveInHierarchy()) {
+    error = fmt::format("{} went away before it was seen", sample.type);
+    return false;
+  }
+  return true;
+}
+
 std::vector<LabelFault> ScreenGallery::LabelFaults() {
-  if (!shown_) return {};
-  return FindLabelFaults(host_->Ui(), host_->GetRenderer(), shown_->gameObject());
+  if (shown_) return FindLabelFaults(host_->Ui(), host_->GetRenderer(), shown_->gameObject());
+  if (GameObject* view = shownView_.Get()) return FindLabelFaults(host_->Ui(), host_->GetRenderer(), *view);
+  return {};
 }
 
 bool ScreenGallery::SavePng(const std::filesystem::path& file) { return host_->SaveScreenshot(file.string()); }

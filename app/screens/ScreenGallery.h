@@ -7,6 +7,7 @@
 // Errors: Start() and Show() return false with the reason; SavePng() returns false and logs.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/screens/LabelFit.h"
+#include "app/screens/ViewSamples.h"
 #include "app/screens/WindowSamples.h"
 #include "platform/time/TestClock.h"
 
@@ -49,9 +51,12 @@ class ScreenGallery {
   /// Closes every other window and opens the sample's, faded in; false with the reason when it
   /// does not open (it threw, or it closed itself at once).
   bool Show(const WindowSample& sample, std::string& error);
+  /// Closes every window and shows the sample's view over the board; false with the reason when
+  /// the scene has no such view or it threw. CloseWindows() and Show() take it away again.
+  bool ShowView(const ViewSample& sample, std::string& error);
   /// The window Show() opened last (null once it is gone).
   Window<>* Shown() const { return shown_.Get(); }
-  /// The labels of the shown window that do not show their whole text.
+  /// The labels of the shown window (or view) that do not show their whole text.
   std::vector<LabelFault> LabelFaults();
   /// Writes what the screen shows now; false when it cannot.
   bool SavePng(const std::filesystem::path& file);
@@ -70,6 +75,8 @@ class ScreenGallery {
   std::unique_ptr<Host> host_;
   std::unique_ptr<GameApplication> app_;
   Handle<Window<>> shown_;
+  Handle<GameObject> shownView_;
+  std::function<void()> hideView_;
 };
 
 }  // namespace mg

@@ -1,6 +1,6 @@
-// Draws every window of the game with sample data, and the board a few turns into a run, as
-// PNGs in one folder (OUTDIR/<WindowType>.png, OUTDIR/Board.png), for designers and reviewers
-// to look at every screen at once. Labels whose text does not fit are listed on stderr.
+// Draws every window (and screen view) of the game with sample data, and the board a few
+// turns into a run, as PNGs in one folder (OUTDIR/<WindowType>.png, OUTDIR/Board.png), for
+// designers and reviewers to look at every screen at once. Labels whose text does not fit are listed on stderr.
 // Exits 1 when a window cannot be built or a picture cannot be written, 2 on bad options.
 #include <cstdio>
 #include <filesystem>
@@ -63,7 +63,20 @@ int main(int argc, char** argv) {
     }
     if (!gallery.SavePng(std::filesystem::path(out) / (sample.type + ".png"))) ++failed;
   }
-  fmt::print("screens: {} windows and the board in {} ({}, {}x{}); {} failed, {} labels do not fit\n",
-             mg::WindowSamples().size(), out, options.lang, width, height, failed, overflowing);
+  // The views that are no windows (the defender info panel), over the board with no window open.
+  for (const mg::ViewSample& sample : mg::ViewSamples()) {
+    if (!gallery.ShowView(sample, why)) {
+      fmt::print(stderr, "screens: {}\n", why);
+      ++failed;
+      continue;
+    }
+    for (const mg::LabelFault& fault : gallery.LabelFaults()) {
+      fmt::print(stderr, "screens: {} label {} \"{}\" {}\n", sample.type, fault.path, fault.text, fault.why);
+      ++overflowing;
+    }
+    if (!gallery.SavePng(std::filesystem::path(out) / (sample.type + ".png"))) ++failed;
+  }
+  fmt::print("screens: {} windows, {} views and the board in {} ({}, {}x{}); {} failed, {} labels do not fit\n",
+             mg::WindowSamples().size(), mg::ViewSamples().size(), out, options.lang, width, height, failed, overflowing);
   return failed == 0 ? 0 : 1;
 }

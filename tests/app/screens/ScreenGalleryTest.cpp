@@ -13,6 +13,7 @@
 
 #include "app/screens/LabelFit.h"
 #include "app/screens/ScreenGallery.h"
+#include "app/screens/ViewSamples.h"
 #include "app/screens/WindowSamples.h"
 #include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
@@ -79,7 +80,18 @@ TEST_P(EverySampleWindow, OpensOverARunWithEveryLabelWhole) {
                     << where << ")";
     ++checked;
   }
-  EXPECT_EQ(checked, int(WindowSamples().size()));
+  for (const ViewSample& sample : ViewSamples()) {
+    SCOPED_TRACE(sample.type);
+    if (!gallery.ShowView(sample, why)) {
+      ADD_FAILURE() << why << " (" << where << ")";
+      continue;
+    }
+    for (const LabelFault& fault : gallery.LabelFaults())
+      ADD_FAILURE() << sample.type << ": label " << fault.path << " \"" << fault.text << "\" " << fault.why << " ("
+                    << where << ")";
+    ++checked;
+  }
+  EXPECT_EQ(checked, int(WindowSamples().size() + ViewSamples().size()));
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
