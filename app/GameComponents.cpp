@@ -17,6 +17,7 @@
 #include "ui/daily/DailyWindows.h"
 #include "ui/endgame/EndgameWindows.h"
 #include "ui/hints/HintWindows.h"
+#include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
@@ -37,6 +38,8 @@ void RegisterGameComponents() {
   RegisterEndgameWindows();
   // The widgets the screens' layouts place: counting texts, score sliders, tween players.
   RegisterWidgetComponents();
+  // The run's HUDs over the board.
+  RegisterHudWindows();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();

@@ -54,6 +54,8 @@
 #include "ui/endgame/RestartEndlessModeWindowOpenCommand.h"
 #include "ui/endgame/ShowLastChanceWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
+#include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
+#include "ui/hud/OpenLevelHUDWindowCommand.h"
 #include "ui/menus/OpenStartGameWindowCommand.h"
 #include "ui/shop/GemsShopWindow.h"
 #include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
@@ -195,6 +197,8 @@ void GameInstaller::BindCommands() {
   BindDefenderCommands(binder);
   // 1
   binder.Bind<ShowCheckConnectionWindow>().To<ShowCheckConnectionWindowCommand>();
+  // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
+  binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
   // 11: whichever currency the player lacks, the gems shop opens.
   binder.Bind<BuyMoreCurrency>().To<OpenWindowCommand<GemsShopWindow>>();
   // 15
@@ -207,11 +211,13 @@ void GameInstaller::BindCommands() {
   binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
   // 21
   binder.Bind<ShowLastChanceWindow>().To<ShowLastChanceWindowCommand>();
+  // 23
+  binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
   // 28
   binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (2-8, 23, 24, 26, 27) come with the run's screens,
+  // The other windows' rows (2-7, 24, 26, 27) come with the run's screens,
   // the Daily challenge and the head start; until then their signals open nothing. Those the
   // boss fight and the Endless mode's head-start request raise are bound alone meanwhile (26,
   // 27), weakly, so a command's binding takes their place.

@@ -121,6 +121,21 @@ bool ScreenGallery::Show(const WindowSample& sample, std::string& error) {
     error = fmt::format("{} did not open", sample.type);
     return false;
   }
+  if (sample.dress) {
+    // Once it has started (its first update read the game), the sample values go in.
+    Frame();
+    Frame();
+    if (!shown_) {
+      error = fmt::format("{} closed as it started", sample.type);
+      return false;
+    }
+    try {
+      sample.dress(*shown_, Context());
+    } catch (const std::exception& failure) {
+      error = fmt::format("{} cannot show its sample: {}", sample.type, failure.what());
+      return false;
+    }
+  }
   Wait(kSettle);
   if (!shown_ || !shown_->WasShown()) {
     error = fmt::format("{} closed before it was seen", sample.type);

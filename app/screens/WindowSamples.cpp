@@ -1,9 +1,11 @@
 #include "app/screens/WindowSamples.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "core/contracts/CurrencyReward.h"
 #include "core/contracts/Currencies.h"
+#include "core/contracts/IDailyChallengeSave.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/InfoPopUp.h"
 #include "core/windows/UiBuilder.h"
@@ -16,7 +18,13 @@
 #include "ui/ads/AdRewardWaiterWindow.h"
 #include "ui/ads/CheckConnectionWindow.h"
 #include "ui/daily/RestartDailyChallengeWindow.h"
+#include "ui/endgame/LastChanceWindow.h"
+#include "ui/endgame/RestartEndlessModeWindow.h"
+#include "ui/endgame/RestartGameWindow.h"
 #include "ui/hints/PlaceHintWindow.h"
+#include "ui/hud/DailyChallengeHUDWindow.h"
+#include "ui/hud/EndlessModeHUDWindow.h"
+#include "ui/hud/LevelHUDWindow.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/shop/GemsShopWindow.h"
 #include "ui/shop/NotVerifiedIAPWindow.h"
@@ -42,6 +50,37 @@ WindowSample WithOptions(Make make) {
   return {ShortTypeName<T>(), [make](Injector& context) -> Handle<Window<>> {
             return Handle<Window<>>(Builder(context).CreateWindowWithOptions<T>(make(context), UiRootType::Local).Get());
           }};
+}
+
+/// The Daily challenge's save of a player who never began one.
+class SampleDailyChallengeSave final : public IDailyChallengeSave {
+ public:
+  int GetFirstUncompletedChallengeDate() const override { return -1; }
+  bool HasCompletedChallenges() const override { return false; }
+};
+
+/// A Daily challenge a dozen waves in, seven blocks of ten destroyed, for a game that has none.
+class SampleDailyChallenge final : public IDailyChallengeModeInfo {
+ public:
+  int Score() const override { return 12; }
+  int Wave() const override { return 12; }
+  int BestScore() const override { return 9; }
+  int GoalProgress() const override { return 7; }
+  int GoalTarget() const override { return 10; }
+  DailyChallengeGoalType GoalType() const override { return DailyChallengeGoalType::Blocks; }
+  const DailyChallengeModeData* Challenge() const override { return nullptr; }
+  bool GoalCompleted() const override { return false; }
+  Signal<>& OnRestart() override { return restart_; }
+  Signal<>& OnStart() override { return start_; }
+  Signal<std::int64_t>& OnProgressChanged() override { return progress_; }
+
+ private:
+  Signal<> restart_, start_;
+  Signal<std::int64_t> progress_;
+};
+
+void SetSample(Window<>& window, std::string_view name, PropertyValue value) {
+  window.Model().SetProperty(name, std::move(value));
 }
 
 std::shared_ptr<CurrencyReward> Gems(int amount) {
@@ -98,6 +137,68 @@ std::vector<WindowSample> MakeRows() {
   rows.push_back(WithOptions<RestartDailyChallengeWindow>([](Injector&) {
     auto options = std::make_shared<RestartDailyChallengeWindowOptions>();
     options->currentProgress = 12;
+    return options;
+  }));
+  // The HUDs: a run well past the tutorial, the next stretch ending with the mega boss.
+  rows.push_back({"EndlessModeHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    return Builder(context).CreateWindow<EndlessModeHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    auto& hud = dynamic_cast<EndlessModeHUDWindow&>(window);
+                    SetSample(hud, "Score", std::int64_t{57});
+                    SetSample(hud, "BestScore", L10n::Localize("idBest", 80));
+                    SetSample(hud, "BestScoreActive", true);
+                    SetSample(hud, "AreAdsEnabled", true);
+                    SetSample(hud, "IsMegaBossProgress", true);
+                    SetSample(hud, "FirstOfTenWaveCompleted", true);
+                    SetSample(hud, "LevelProgressSliderValue", 6.0);
+                    SetSample(hud, "LevelProgressFill", 0.7);
+                    if (GameObject* bar = hud.levelProgressBar.Get()) bar->SetActive(true);
+                    hud.ShowBossComingWarning();
+                  }});
+  rows.push_back({"DailyChallengeHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    if (!context.IsBound<IDailyChallengeModeInfo>())
+                      context.Bind<IDailyChallengeModeInfo>().ToValue(std::make_shared<SampleDailyChallenge>());
+                    return Builder(context).CreateWindow<DailyChallengeHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    auto& hud = dynamic_cast<DailyChallengeHUDWindow&>(window);
+                    using enum DailyChallengeModifierType;
+                    DailyChallengeHUDWindow::ShowModifierIcons(hud.modifierIcons,
+                                                               int(BlockHP) | int(DefenderDamage) | int(DoubleWaveProgress));
+                  }});
+  rows.push_back({"LevelHUDWindow",
+                  [](Injector& context) -> Handle<Window<>> {
+                    return Builder(context).CreateWindow<LevelHUDWindow>(UiRootType::Local);
+                  },
+                  [](Window<>& window, Injector&) {
+                    SetSample(window, "Score", std::int64_t{3});
+                    SetSample(window, "Level", std::int64_t{4});
+                    SetSample(window, "NextLevel", std::int64_t{5});
+                    SetSample(window, "WaveText", std::string("Wave 3/12"));
+                    SetSample(window, "Progress", 0.4);
+                  }});
+  // The end of a run: the last chance a few seconds in, and a game over past the old best
+  // with gems to double and the first invitation to the Daily challenge.
+  rows.push_back(Plain<LastChanceWindow>());
+  rows.push_back(WithOptions<RestartEndlessModeWindow>([](Injector& context) {
+    if (!context.IsBound<IDailyChallengeSave>())
+      context.Bind<IDailyChallengeSave>().ToValue(std::make_shared<SampleDailyChallengeSave>());
+    auto options = std::make_shared<RestartEndlessModeWindowOptions>();
+    options->score = 105;
+    options->starsCollected = 23;
+    options->oldBestScore = 38;
+    options->isBestScore = true;
+    options->bestScore = 105;
+    options->currentGoal = GoalStep{40, 150, "UI/Icons/Star", GoalAchievementType::nullAchievement};
+    return options;
+  }));
+  rows.push_back(WithOptions<RestartGameWindow>([](Injector&) {
+    auto options = std::make_shared<RestartGameWindowOptions>();
+    options->progress = 0.62f;
+    options->level = 3;
     return options;
   }));
   return rows;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/contracts/DailyChallengeModifierType.h"
 
 namespace mg {
 
@@ -18,6 +19,19 @@ class IGameModifiers {
   virtual int BlocksHPMultiplier() const = 0;
   /// A further factor on bosses and mega bosses.
   virtual int BossHPMultiplier() const = 0;
+  /// The kinds applied, as DailyChallengeModifierType bits. Read off the rules above unless a
+  /// mode says otherwise (doubled wave progress shows in none of them).
+  virtual int Type() const {
+    using enum DailyChallengeModifierType;
+    int type = 0;
+    if (BlocksHPMultiplier() > 1) type |= int(BlockHP);
+    if (BossHPMultiplier() > 1) type |= int(BossHP);
+    if (DefenderDamageMultiplier() > 1) type |= int(DefenderDamage);
+    if (DefenderHasDoublePrice()) type |= int(KeysX2);
+    if (HasDefenderMergeBoost()) type |= int(DefenderMerge);
+    if (IsDefendersFree()) type |= int(NoKeys);
+    return type;
+  }
 };
 
 }  // namespace mg

@@ -1,8 +1,3 @@
 #pragma once
-
-namespace mg {
-
-/// What a Daily challenge's goal counts.
-enum class DailyChallengeGoalType : int { Merge = 0, Blocks = 1, Turn = 2 };
-
-}  // namespace mg
+// The goal kinds live with the Daily challenge's contract, which the screens read.
+#include "core/contracts/DailyChallengeGoalType.h"

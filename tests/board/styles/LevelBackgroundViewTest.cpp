@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../core/components/HostFixture.h"
+#include "FakeDailyChallengeInfo.h"
 #include "core/context/ContextViews.h"
 #include "platform/di/Injector.h"
 #include "platform/log/Log.h"
@@ -80,10 +81,7 @@ struct FakeEndless final : IEndlessModeInfo {
   Signal<> restart;
 };
 
-struct FakeDaily final : IDailyChallengeModeInfo {
-  int Wave() const override { return wave; }
-  int wave = 1;
-};
+using FakeDaily = FakeDailyChallengeInfo;
 
 struct FakeSelector final : IGameModeSelector {
   void StartEndlessMode() override {}
