@@ -19,13 +19,6 @@
 #include "ui/tutorial/TutorialMediationWindow.h"
 #include "ui/tutorial/TutorialWindows.h"
 
-namespace mg {
-// The tutorial's step record belongs to the tutorial; the window only passes it on.
-struct TutorialStep {
-  int index = 0;
-};
-}  // namespace mg
-
 namespace mg::test {
 namespace {
 
@@ -78,7 +71,9 @@ TEST_F(WindowCommandsTest, EachSignalOpensItsWindowWithItsPayload) {
   EXPECT_EQ(PropertyToText(OpenWindows<NotVerifiedIAPWindow>()[0]->Model().GetProperty("Text")),
             "The store refused the receipt.");
 
-  auto step = std::make_shared<TutorialStep>(TutorialStep{3});
+  // The step record belongs to the tutorial, which only hands it on: any pointer shows it is the one passed.
+  auto holder = std::make_shared<int>(3);
+  std::shared_ptr<TutorialStep> step(holder, reinterpret_cast<TutorialStep*>(holder.get()));
   injector.Get<ShowTutorialSignal>()->Dispatch(step);
   ASSERT_EQ(OpenWindows<TutorialMediationWindow>().size(), 1u);
   EXPECT_EQ(OpenWindows<TutorialMediationWindow>()[0]->Options->step, step);
