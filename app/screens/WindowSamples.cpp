@@ -7,6 +7,7 @@
 
 #include "core/contracts/CurrencyReward.h"
 #include "core/contracts/Currencies.h"
+#include "core/contracts/IDailyChallengeSave.h"
 #include "core/windows/ExitWindow.h"
 #include "core/windows/InfoPopUp.h"
 #include "core/windows/UiBuilder.h"
@@ -19,6 +20,9 @@
 #include "ui/ads/AdRewardWaiterWindow.h"
 #include "ui/ads/CheckConnectionWindow.h"
 #include "ui/daily/RestartDailyChallengeWindow.h"
+#include "ui/endgame/LastChanceWindow.h"
+#include "ui/endgame/RestartEndlessModeWindow.h"
+#include "ui/endgame/RestartGameWindow.h"
 #include "ui/hints/PlaceHintWindow.h"
 #include "ui/hud/DailyChallengeHUDWindow.h"
 #include "ui/hud/EndlessModeHUDWindow.h"
@@ -55,6 +59,13 @@ WindowSample WithOptions(Make make) {
             return Handle<Window<>>(Builder(context).CreateWindowWithOptions<T>(make(context), UiRootType::Local).Get());
           }};
 }
+
+/// The Daily challenge's save of a player who never began one.
+class SampleDailyChallengeSave final : public IDailyChallengeSave {
+ public:
+  int GetFirstUncompletedChallengeDate() const override { return -1; }
+  bool HasCompletedChallenges() const override { return false; }
+};
 
 /// A Daily challenge a dozen waves in, seven blocks of ten destroyed, for a game that has none.
 class SampleDailyChallenge final : public IDailyChallengeModeInfo {
@@ -193,6 +204,27 @@ std::vector<WindowSample> MakeRows() {
         std::optional<std::string>("150"), 1240);
   }));
   rows.push_back(Plain<RateUsWindow>());
+  // The end of a run: the last chance a few seconds in, and a game over past the old best
+  // with gems to double and the first invitation to the Daily challenge.
+  rows.push_back(Plain<LastChanceWindow>());
+  rows.push_back(WithOptions<RestartEndlessModeWindow>([](Injector& context) {
+    if (!context.IsBound<IDailyChallengeSave>())
+      context.Bind<IDailyChallengeSave>().ToValue(std::make_shared<SampleDailyChallengeSave>());
+    auto options = std::make_shared<RestartEndlessModeWindowOptions>();
+    options->score = 105;
+    options->starsCollected = 23;
+    options->oldBestScore = 38;
+    options->isBestScore = true;
+    options->bestScore = 105;
+    options->currentGoal = GoalStep{40, 150, "UI/Icons/Star", GoalAchievementType::nullAchievement};
+    return options;
+  }));
+  rows.push_back(WithOptions<RestartGameWindow>([](Injector&) {
+    auto options = std::make_shared<RestartGameWindowOptions>();
+    options->progress = 0.62f;
+    options->level = 3;
+    return options;
+  }));
   return rows;
 }
 

@@ -49,7 +49,9 @@ TEST_F(HudScenario, OpensWithTheRunFollowsItsWavesAndClosesWhenTheRunIsLeft) {
   Frame();
   EXPECT_EQ(CountOpen<EndlessModeHUDWindow>(), 0);
 
-  Context().Get<IGameManager>()->StartEndlessMode();
+  // Play, as the player presses it: the menu starts the run and closes.
+  ASSERT_NE(FindOpen<StartGameWindow>(), nullptr);
+  FindOpen<StartGameWindow>()->StartEndlessMode();
   for (int i = 0; i < 60; ++i) Frame();
   ASSERT_EQ(CountOpen<EndlessModeHUDWindow>(), 1);
   EXPECT_EQ(ScoreLabel(), std::to_string(Context().Get<IEndlessModeInfo>()->Score()));

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "services/localization/L10n.h"
+#include "ui/ads/AdWatchedEvent.h"
 
 namespace mg {
 
@@ -23,10 +24,6 @@ struct LastChanceCountdown {
       }
       co_await NextUpdate{};
     }
-  }
-  static Task<void> WatchAd(Handle<LastChanceWindow> handle, IAdvertiser* advertiser) {
-    const AdWatchResult result = co_await advertiser->ShowRewardedAd(LastChanceWindow::RevivePlacement);
-    if (LastChanceWindow* window = handle.Get()) window->OnAdWatched(result);
   }
   static Routine ShowSkipLater(Handle<LastChanceWindow> handle, double seconds) {
     co_await WaitSeconds{seconds};
@@ -48,7 +45,7 @@ void LastChanceWindow::SetUpViewModel(WindowViewModel& viewModel) {
   viewModel.RegisterCommand("Continue", [this] { Continue(); });
   viewModel.RegisterCommand("StopTimer", [this] { StopTimer(); });
   viewModel.RegisterCommand("TryBuy", [this] { TryBuy(); });
-  viewModel.RegisterCommand("WatchAdForRevive", [this] { WatchAdForRevive(); });
+  RegisterAdWatchedHandler(viewModel, "OnAdWatched", [this](AdWatchResult result) { OnAdWatched(result); });
   viewModel.SetProperty("FreeAvailable", false);
   viewModel.SetProperty("Price", std::int64_t{0});
   viewModel.SetProperty("PriceString", std::string());
@@ -123,13 +120,3 @@ void LastChanceWindow::TryBuy() {
 
 }  // namespace mg
 
-namespace mg {
-
-void LastChanceWindow::WatchAdForRevive() {
-  if (decided_ || IsClosing() || adRequested_ || !freeAvailable_) return;
-  adRequested_ = true;
-  StopTimer();
-  Forget(LastChanceCountdown::WatchAd(Handle<LastChanceWindow>(this), &RewardedAd.Get()));
-}
-
-}  // namespace mg

@@ -8,8 +8,8 @@
 // duration and skipButtonActiveTime (seconds), continueButton and skipButton (hidden when
 // shown; the decline button appears after skipButtonActiveTime), window (unused). The
 // layout binds "FreeAvailable", "Price", "PriceString" and the commands "Skip", "Continue",
-// "StopTimer", "TryBuy"; the free revive's ad button calls StopTimer as the ad starts and
-// OnAdWatched with its result.
+// "StopTimer", "TryBuy"; the free revive is an ad button (placement Revive) whose tap also
+// calls StopTimer and whose result goes to the handler "OnAdWatched".
 #include <string>
 
 #include "board/signals/GameSignals.h"
@@ -70,9 +70,6 @@ class LastChanceWindow : public Window<> {
   void OnAdWatched(AdWatchResult result);
   /// Revives for Price gems; without enough, opens the gems shop and waits for the player.
   void TryBuy();
-  /// The free revive's button: stops the countdown's refusal, shows the rewarded ad and
-  /// answers with its result.
-  void WatchAdForRevive();
 
   static auto Describe() {
     return mg::Fields(Window<void>::Describe(), mg::Field("timerText", &LastChanceWindow::timerText),
@@ -105,7 +102,6 @@ class LastChanceWindow : public Window<> {
   std::string priceString_;
   bool isWatchingAd_ = false;
   bool decided_ = false;
-  bool adRequested_ = false;
 };
 
 }  // namespace mg

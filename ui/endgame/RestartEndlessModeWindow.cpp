@@ -1,11 +1,9 @@
 #include "ui/endgame/RestartEndlessModeWindow.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "core/contracts/CurrencyReward.h"
 #include "core/contracts/Currencies.h"
-#include "core/contracts/RewardOptions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentFields.h"
 #include "platform/scene/SceneManager.h"
@@ -36,8 +34,7 @@ void RestartEndlessModeWindow::SetUpViewModel(WindowViewModel& viewModel) {
   for (const char* number : {"NewScoreFloat", "CurrentGoalFloat", "OldBestScoreFloat"}) viewModel.SetProperty(number, 0.0);
   viewModel.SetProperty("CurrentGoalIcon", std::string());
   viewModel.SetProperty("BestText", std::string());
-  viewModel.SetProperty("GoalProgress", 0.0);
-  viewModel.RegisterCommand("WatchAdForDouble", [this] { WatchAdForDouble(); });
+
 }
 
 void RestartEndlessModeWindow::Prepare() {
@@ -68,7 +65,8 @@ void RestartEndlessModeWindow::Prepare() {
   model.SetProperty("CurrentGoal", std::int64_t{currentGoal_});
   model.SetProperty("CurrentGoalFloat", double(currentGoal_));
   model.SetProperty("CurrentGoalIcon", currentGoalIcon_);
-  model.SetProperty("GoalProgress", currentGoal_ > 0 ? std::clamp(double(run.score) / currentGoal_, 0.0, 1.0) : 1.0);
+  if (DoubleSlideValueAnimator* slider = sliderAnimator.Get())
+    slider->Animate(float(currentGoal_), float(run.oldBestScore), float(run.score));
   if (Image* icon = goalIcon.Get(); icon != nullptr && !currentGoalIcon_.empty()) icon->SetSprite(currentGoalIcon_);
 
   // The invitation comes once: the first run past the mark, before any Daily challenge.
@@ -78,6 +76,8 @@ void RestartEndlessModeWindow::Prepare() {
                                    daily->GetFirstUncompletedChallengeDate() == -1;
   model.SetProperty("FirstTimeUnlockDailyChallenge", firstTimeUnlockDailyChallenge_);
   model.SetProperty("Stars", CsFormat("+{0}", run.starsCollected));
+  adReward_.emplace(*Rewarder, std::make_shared<CurrencyReward>(Money(Stars::Instance(), Amount(run.starsCollected)),
+                                                                DoubleRewardPlacement));
 }
 
 void RestartEndlessModeWindow::AddDigitTiles(int score) {
@@ -129,27 +129,9 @@ void RestartEndlessModeWindow::GoDailyChallenge() {
   Close();
 }
 
-Task<void> RestartEndlessModeWindow::WatchDoublingAd(Handle<RestartEndlessModeWindow> handle, IAdvertiser* advertiser) {
-  const AdWatchResult result = co_await advertiser->ShowRewardedAd(DoubleRewardPlacement);
-  RestartEndlessModeWindow* window = handle.Get();
-  if (window == nullptr) co_return;
-  // An ad closed early may be tried again.
-  window->adRequested_ = false;
-  if (result == AdWatchResult::Watched) window->OnDoubleReward();
-}
-
-void RestartEndlessModeWindow::WatchAdForDouble() {
-  if (adRequested_ || paid_ || IsClosing()) return;
-  adRequested_ = true;
-  Forget(WatchDoublingAd(Handle<RestartEndlessModeWindow>(this), &Advertiser.Get()));
-}
-
 void RestartEndlessModeWindow::OnDoubleReward() {
-  if (paid_ || !Options) return;
-  paid_ = true;
-  auto gems = std::make_shared<CurrencyReward>(Money(Stars::Instance(), Amount(Options->starsCollected)),
-                                               DoubleRewardPlacement);
-  Rewarder->GiveReward(RewardOptions(gems));
+  if (!adReward_ || adReward_->WasRewarded()) return;
+  adReward_->Reward();
   doubleRewardAvailable_ = false;
   Model().SetProperty("DoubleRewardAvailable", false);
 }

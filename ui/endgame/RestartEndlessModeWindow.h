@@ -5,11 +5,12 @@
 // button acts once; the doubling pays once.
 // Layout fields: textBG (the template of one digit tile), textBGParent (the object the tiles
 // go under), defaultGoalSprite (the goal icon once every goal is reached), goalIcon (the
-// image that shows CurrentGoalIcon). The layout binds the properties below by name and the
-// commands "RestartGame", "OnClose", "GoDailyChallenge", "OnDoubleReward" and "WatchAdForDouble";
-// "BestText" (the old best in words) and "GoalProgress" (the score's share of the goal, 0
-// to 1) are there for the layout.
+// image that shows CurrentGoalIcon), sliderAnimator (the score slider, run with the goal, the
+// old best and the score). The layout binds the properties below by name, "BestText" (the old
+// best in words) and the commands "RestartGame", "OnClose", "GoDailyChallenge" and
+// "OnDoubleReward" (the doubling's ad button raises it once its ad was watched).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/signals/GameSignals.h"
@@ -21,10 +22,11 @@
 #include "core/windows/Window.h"
 #include "modes/endless/GoalSettings.h"
 #include "modes/endless/RestartEndlessModeWindowOptions.h"
-#include "platform/async/Task.h"
 #include "platform/di/LazyInject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
+#include "ui/ads/AdCurrencyReward.h"
+#include "ui/widgets/DoubleSlideValueAnimator.h"
 
 namespace mg {
 
@@ -51,6 +53,7 @@ class RestartEndlessModeWindow : public Window<RestartEndlessModeWindowOptions> 
   Handle<GameObject> textBGParent;
   std::string defaultGoalSprite = "UI/Icons/Trophy";
   Handle<mg::Image> goalIcon;
+  Handle<DoubleSlideValueAnimator> sliderAnimator;
 
   std::shared_ptr<RestartEndlessModeWindowOptions> DefaultOptions() const override { return nullptr; }
   void Prepare() override;
@@ -63,8 +66,6 @@ class RestartEndlessModeWindow : public Window<RestartEndlessModeWindowOptions> 
   void OnDoubleReward();
   /// Leaves the run and starts the first Daily challenge.
   void GoDailyChallenge();
-  /// The doubling's button: shows the rewarded ad and pays the doubling when it was watched.
-  void WatchAdForDouble();
 
   // What the layout shows, also as view-model properties of the same names.
   bool AnyGemCollected() const { return anyGemCollected_; }
@@ -79,7 +80,8 @@ class RestartEndlessModeWindow : public Window<RestartEndlessModeWindowOptions> 
     return mg::Fields(Window<void>::Describe(), mg::Field("textBG", &RestartEndlessModeWindow::textBG),
                       mg::Field("textBGParent", &RestartEndlessModeWindow::textBGParent),
                       mg::Field("defaultGoalSprite", &RestartEndlessModeWindow::defaultGoalSprite),
-                      mg::Field("goalIcon", &RestartEndlessModeWindow::goalIcon));
+                      mg::Field("goalIcon", &RestartEndlessModeWindow::goalIcon),
+                      mg::Field("sliderAnimator", &RestartEndlessModeWindow::sliderAnimator));
   }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
@@ -90,7 +92,6 @@ class RestartEndlessModeWindow : public Window<RestartEndlessModeWindowOptions> 
                     StartFirstDailyChallengeSignal, Advertiser, BannerConfig, DailyChallengeSave)
 
  private:
-  static Task<void> WatchDoublingAd(Handle<RestartEndlessModeWindow> handle, IAdvertiser* advertiser);
   void AddDigitTiles(int score);
   /// False once an exit button acted.
   bool Leave();
@@ -98,9 +99,9 @@ class RestartEndlessModeWindow : public Window<RestartEndlessModeWindowOptions> 
   bool anyGemCollected_ = false;
   bool doubleRewardAvailable_ = true;
   bool firstTimeUnlockDailyChallenge_ = false;
-  bool paid_ = false;
   bool left_ = false;
-  bool adRequested_ = false;
+  /// The doubling, made as the window is prepared.
+  std::optional<AdCurrencyReward> adReward_;
   int currentGoal_ = 0;
   int digitTiles_ = 0;
   std::string currentGoalIcon_;

@@ -5,7 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentFields.h"
-#include "platform/text/CsFormat.h"
+#include "services/localization/L10n.h"
 #include "platform/ui/widgets/Text.h"
 
 namespace mg {
@@ -21,9 +21,10 @@ void RestartGameWindow::SetUpViewModel(WindowViewModel& viewModel) {
 void RestartGameWindow::Prepare() {
   mg::Text* label = progressText.Get();
   if (label == nullptr || !Options) return;
-  const int percent = static_cast<int>(std::ceil(Options->progress * 100.0f));
+  // Rounded up, but a share stored as a float (0.62f is 0.6200000048) is not pushed a point up.
+  const int percent = static_cast<int>(std::ceil(double(Options->progress) * 100.0 - 1e-3));
   try {
-    label->SetText(CsFormat(progressTextFormat, percent));
+    label->SetText(L10n::Localize(progressTextFormat, percent));
   } catch (const std::exception& error) {
     LogErrorF("The restart prompt's progress format cannot be used: {}", error.what());
     label->SetText(std::to_string(percent) + "%");

@@ -1,8 +1,8 @@
 #pragma once
 // The restart prompt of a level run: how far the level went, and a button to play it again.
 // The game carries it for its levels; the Endless and Daily runs do not open it.
-// Layout fields: progressText (the label), progressTextFormat (one integer argument, the
-// percentage). The layout binds "StartGame".
+// Layout fields: progressText (the label), progressTextFormat (a text key or a format with one
+// integer argument, the percentage). The layout binds "StartGame".
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ class RestartGameWindow : public Window<RestartGameWindowOptions> {
   Inject<IGameManager> GameManager;
 
   Handle<mg::Text> progressText;
-  std::string progressTextFormat = "{0}%";
+  std::string progressTextFormat = "idLevelProgress";
 
   std::shared_ptr<RestartGameWindowOptions> DefaultOptions() const override {
     return std::make_shared<RestartGameWindowOptions>();

@@ -43,7 +43,9 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/widgets/Button.h"
 #include "services/localization/LocalizedText.h"
+#include "ui/ads/AdComponents.h"
 #include "ui/endgame/EndgameWindows.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg::test {
 
@@ -152,6 +154,8 @@ class EndgameWindows : public ::testing::Test {
     RegisterWindowComponents();
     RegisterLocalizationComponents();
     RegisterEndgameWindows();
+    RegisterAdComponents();
+    RegisterWidgetComponents();
 
     HostOptions options;
     options.resources = PackagedResources();

@@ -89,6 +89,8 @@ TEST_F(GameOver, TheNextGoalIsTheRunsTargetOrTheBestScoreOnceEveryGoalIsReached)
   RestartEndlessModeWindow& heading = Open(Results(20, 0, 12));
   EXPECT_EQ(heading.CurrentGoal(), 25);
   EXPECT_EQ(heading.CurrentGoalIcon(), "UI/Icons/Key");
+  ASSERT_NE(heading.sliderAnimator.Get(), nullptr);
+  EXPECT_TRUE(heading.sliderAnimator->IsAnimating()) << "the score slider runs towards the goal";
   heading.Close();
   Run(0.5);
   RestartEndlessModeWindow& done = Open(Results(60, 0, 12));
