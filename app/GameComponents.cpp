@@ -14,10 +14,15 @@
 #include "services/localization/LocalizedText.h"
 #include "services/rewards/RewardComponents.h"
 #include "ui/ads/AdComponents.h"
+#include "ui/daily/DailyWindows.h"
+#include "ui/endgame/EndgameWindows.h"
 #include "ui/hints/HintWindows.h"
 #include "ui/hud/HudWindows.h"
 #include "ui/menus/StartGameWindow.h"
 #include "ui/rewards/RewardWindows.h"
+#include "ui/shop/ShopWindows.h"
+#include "ui/tutorial/TutorialWindows.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 
@@ -34,6 +39,9 @@ void RegisterGameComponents() {
   RegisterRewardWindows();
   // The run's HUDs over the board.
   RegisterHudWindows();
+  RegisterEndgameWindows();
+  // The widgets the screens' layouts place: counting texts, score sliders, tween players.
+  RegisterWidgetComponents();
   // The board, with its blocks, defenders and guns, the player's hand and the sell zone.
   RegisterFieldComponents();
   RegisterDragComponents();
@@ -45,6 +53,11 @@ void RegisterGameComponents() {
   RegisterFakeAdComponents();
   // The rewarded-ad button and the ad pop-ups of the run's screens.
   RegisterAdComponents();
+  // The least windows of the gems shop, the tutorial and the Daily challenge that the run's
+  // commands open.
+  RegisterShopWindows();
+  RegisterTutorialWindows();
+  RegisterDailyWindows();
 }
 
 }  // namespace mg

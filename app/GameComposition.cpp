@@ -31,6 +31,8 @@
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/SendRetentionEventCommand.h"
 #include "services/notifications/SetUpLocalNotificationsCommand.h"
+#include "ui/ads/AdRewardWaiterWindow.h"
+#include "ui/commands/OpenWindowCommand.h"
 #include "ui/menus/OpenStartGameWindowCommand.h"
 #include "ui/menus/StartGameWindow.h"
 
@@ -91,6 +93,8 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   RegisterRunServiceConfigs();
   WindowTexts::Of(host.Scenes()).SetLocalizer([](std::string_view key) { return L10n::Localize(key); });
   composition.openStartGameWindow = Step<GameSceneLoaded, OpenStartGameWindowCommand>();
+  // The note about a rewarded ad closed early stays over every screen of the game scene.
+  composition.openAdRewardWaiterWindow = Step<GameSceneLoaded, OpenWindowCommand<AdRewardWaiterWindow>>();
 
   // The game: the board, its turns and the player's moves.
   composition.installers[InstallerSlot::Game] = [] { return std::make_shared<GameInstaller>(); };

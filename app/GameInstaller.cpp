@@ -14,6 +14,7 @@
 #include "board/turn/BindTurnCommands.h"
 #include "board/waves/AttackersSpawnerFactory.h"
 #include "core/contracts/AdSignals.h"
+#include "core/contracts/BuyMoreCurrency.h"
 #include "core/contracts/IBossFightEvents.h"
 #include "core/contracts/InterstitialAchievementsConfig.h"
 #include "core/contracts/IBossFightProvider.h"
@@ -47,12 +48,21 @@
 #include "platform/di/Injector.h"
 #include "services/saves/SaveInjector.h"
 #include "platform/signals/CommandBinder.h"
+#include "ui/ads/ShowCheckConnectionWindowCommand.h"
+#include "ui/commands/OpenWindowCommand.h"
+#include "ui/daily/OpenRestartDailyChallengeWindowCommand.h"
+#include "ui/endgame/RestartEndlessModeWindowOpenCommand.h"
+#include "ui/endgame/ShowLastChanceWindowCommand.h"
 #include "ui/hints/ShowPlaceHintCommand.h"
 #include "ui/hud/OpenEndlessModeHUDWindowCommand.h"
 #include "ui/hud/OpenLevelHUDWindowCommand.h"
+#include "ui/menus/OpenStartGameWindowCommand.h"
 #include "ui/rewards/GiveHeadstartIfAvailable.h"
 #include "ui/rewards/OpenBossDefeatedWindowCommand.h"
 #include "ui/rewards/OpenGoalCompletedWindowCommand.h"
+#include "ui/shop/GemsShopWindow.h"
+#include "ui/shop/OpenNotVerifiedIAPWindowCommand.h"
+#include "ui/tutorial/OpenTutorialWindowCommand.h"
 
 namespace mg {
 
@@ -166,7 +176,7 @@ void GameInstaller::InstallBindings() {
   // What the game session and the Endless mode send that the run's screens, the head start
   // and the ads module will listen to (and may bind themselves).
   BindWeakSignals<OpenEndlessModeHUD, OpenDailyChallengeHUD, OpenDailyChallengeIntroWindow,
-                  OpenDailyChallengeCalendar>(binder);
+                  OpenDailyChallengeCalendar, StartFirstDailyChallengeSignal>(binder);
 
   BindCommands();
   // The level and stage configurations are filled at start-up and never read; the older
@@ -190,22 +200,35 @@ void GameInstaller::BindCommands() {
   BindTurnCommands(binder);
   // 10, 12, 13, 14, 17: the player's moves, each merge, move and swap behind the tutorial's check.
   BindDefenderCommands(binder);
+  // 1
+  binder.Bind<ShowCheckConnectionWindow>().To<ShowCheckConnectionWindowCommand>();
   // 7
   binder.Bind<GoalCompleted>().To<OpenGoalCompletedWindowCommand>();
   // 8: nothing raises it; the level mode's HUD is carried for when levels are played.
   binder.Bind<OpenLevelHUD>().To<OpenLevelHUDWindowCommand>();
+  // 11: whichever currency the player lacks, the gems shop opens.
+  binder.Bind<BuyMoreCurrency>().To<OpenWindowCommand<GemsShopWindow>>();
+  // 15
+  binder.Bind<RestartEndlessModeWindowShow>().To<RestartEndlessModeWindowOpenCommand>();
+  // 16
+  binder.Bind<RestartDailyChallengeWindowShow>().To<OpenRestartDailyChallengeWindowCommand>();
+  // 19
+  binder.Bind<OpenStartGameWindow>().To<OpenStartGameWindowCommand>();
+  // 20
+  binder.Bind<ShowTutorialSignal>().To<OpenTutorialWindowCommand>();
+  // 21
+  binder.Bind<ShowLastChanceWindow>().To<ShowLastChanceWindowCommand>();
   // 23
   binder.Bind<OpenEndlessModeHUD>().To<OpenEndlessModeHUDWindowCommand>();
   // 26
   binder.Bind<RequestHeadstart>().To<GiveHeadstartIfAvailable>();
   // 27
   binder.Bind<OpenBossDefeatedWindow>().To<OpenBossDefeatedWindowCommand>();
+  // 28
+  binder.Bind<NotVerifiedIAPSignall>().To<OpenNotVerifiedIAPWindowCommand>();
   // 29
   binder.Bind<ShowPlaceHintSignal>().To<ShowPlaceHintCommand>();
-  // The other windows' rows (1-6, 11, 15, 16, 19-21, 24, 28) come with the run's screens and
-  // the Daily challenge; until then their signals open nothing. The connection check's signal
-  // is bound alone meanwhile (1), weakly, so a command's binding takes its place.
-  BindWeakSignals<ShowCheckConnectionWindow>(InjectionBinder());
+  // The Daily challenge's rows (2-6, 24) come with it; until then their signals open nothing.
 }
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include "core/config/AutoConfigRegistry.h"
 #include "core/contracts/RewardedAdsConfiguration.h"
+#include "modes/abilities/AbilitiesConfiguration.h"
 #include "modes/boss/InGameRewardsConfig.h"
 #include "modes/connection/CheckConnectionConfig.h"
 #include "modes/headstart/HeadstartConfig.h"
@@ -14,6 +15,7 @@ void RegisterRunServiceConfigs() {
   registry.Register<HeadstartConfig>();
   registry.Register<CheckConnectionConfig>();
   registry.Register<RewardedAdsConfiguration>();
+  registry.Register<AbilitiesConfiguration>();
 }
 
 }  // namespace mg

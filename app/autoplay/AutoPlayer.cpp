@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include "app/autoplay/WindowAnswers.h"
+
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -14,6 +16,9 @@
 #include "board/field/EnemyFieldView.h"
 #include "board/field/IEnemyField.h"
 #include "board/signals/GameSignals.h"
+#include "core/settings/ShortTypeName.h"
+#include "core/windows/UiBuilder.h"
+#include "core/windows/UiRoot.h"
 #include "platform/di/Injector.h"
 #include "platform/host/Host.h"
 #include "platform/input/Input.h"
@@ -38,11 +43,7 @@ constexpr int kStartRetryFrames = 30;
 AutoPlayer::AutoPlayer(Host& host, Injector& context, std::uint64_t seed)
     : host_(host), context_(context), policy_(seed) {
   context_.Get<PlayerEndMove>()->AddListener(listening_, *this, &AutoPlayer::OnPlayerEndMove);
-  context_.Get<ShowLastChanceWindow>()->AddListener(listening_, *this, &AutoPlayer::OnLastChance);
-  context_.Get<LevelFailed>()->AddListener(listening_, *this, &AutoPlayer::OnLevelFailed);
 }
-
-void AutoPlayer::OnLastChance() { refuseLastChance_ = true; }
 
 bool AutoPlayer::DragEnabled() const {
   auto* hand = host_.Scenes().FindFirstObjectOfType<DefenderPlayerActionProvider>();
@@ -54,11 +55,6 @@ bool AutoPlayer::AtTurnBoundary() const {
 }
 
 void AutoPlayer::BeforeFrame() {
-  if (refuseLastChance_) {
-    // What the last-chance window's refusal sends.
-    refuseLastChance_ = false;
-    context_.Get<LastChanceDecisionSignal>()->Dispatch(false);
-  }
   if (!queued_.empty()) {
     PointerEvent sample = queued_.front();
     queued_.pop_front();
@@ -66,7 +62,7 @@ void AutoPlayer::BeforeFrame() {
     host_.GetInput().FeedPointer(sample);
     return;
   }
-  if (runOver_) return;
+  if (runOver_ || AnswerWindows()) return;
   switch (phase_) {
     case Phase::Starting:
       // The menu first; then the run is on once the board has its slots and the move.
@@ -127,6 +123,36 @@ bool AutoPlayer::StartRunIfOffered() {
     return true;
   }
   return false;
+}
+
+bool AutoPlayer::AnswerWindows() {
+  bool answering = false;
+  for (const Handle<Window<>>& open : context_.Get<UiBuilder>()->CurrentWindows()) {
+    Window<>* window = open.Get();
+    if (window == nullptr) continue;
+    const UiRoot* root = window->GetComponentInParent<UiRoot>();
+    if (root == nullptr || root->Type() != UiRootType::Local) continue;
+    const WindowAnswer* answer = FindWindowAnswer(ShortTypeNameOf(typeid(*window)));
+    if (answer == nullptr) continue;
+    if (answer->runOver) {
+      runOver_ = true;
+      return true;
+    }
+    answering = true;
+    // A press while the window still fades in may not take: press again after a while.
+    if (answerWaitFrames_ > 0) {
+      --answerWaitFrames_;
+      return true;
+    }
+    for (ButtonBinding* binding : window->GetComponentsInChildren<ButtonBinding>()) {
+      auto* rect = binding->gameObject().GetComponent<RectTransform>();
+      if (binding->Command() != answer->press || rect == nullptr) continue;
+      Tap(rect->ScreenRect().Center());
+      answerWaitFrames_ = kStartRetryFrames;
+      return true;
+    }
+  }
+  return answering;
 }
 
 bool AutoPlayer::ReadBoard(SeenBoard& board, std::vector<DefenderPlaceholder*>& slots,

@@ -3,8 +3,9 @@
 // the screen would. Each update it looks at the board as the views show it and, when the
 // player has the move, feeds the host's input with the presses, drags and releases of one
 // move; the gesture recogniser and the drag input turn them into the move. It presses the
-// start window's Play button to begin and refuses every last chance, by the same signal
-// the last-chance window sends.
+// start window's Play button to begin, and answers the windows of a run by pressing the
+// button WindowAnswers names for each (it declines every last chance); the game-over
+// window ends its play.
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -44,6 +45,9 @@ class AutoPlayer {
   bool ReadBoard(SeenBoard& board, std::vector<DefenderPlaceholder*>& slots, DefenderPlaceholder*& spawn) const;
   /// Presses Play while the menu offers it; true while it does.
   bool StartRunIfOffered();
+  /// Answers the open windows of the Local root that have a row in WindowAnswers; true while
+  /// one is open (the board waits meanwhile).
+  bool AnswerWindows();
   void ChooseMove();
   /// Queues the samples of a drag from one screen point to another, one per update.
   void QueueDrag(glm::vec2 from, glm::vec2 to);
@@ -52,8 +56,6 @@ class AutoPlayer {
   bool SellZone(glm::vec2& at) const;
 
   void OnPlayerEndMove() { moveEnded_ = true; }
-  void OnLastChance();
-  void OnLevelFailed() { runOver_ = true; }
 
   Host& host_;
   Injector& context_;
@@ -63,11 +65,11 @@ class AutoPlayer {
   std::vector<AutoPlayMove> refused_;
   AutoPlayMove current_;
   int waitFrames_ = 0;
+  int answerWaitFrames_ = 0;
   int idleFrames_ = 0;
   int turnsPlayed_ = 0;
   bool moveEnded_ = false;
   bool runOver_ = false;
-  bool refuseLastChance_ = false;
   bool toldNoMove_ = false;
   Lifetime listening_;
 };

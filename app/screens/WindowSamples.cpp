@@ -15,6 +15,10 @@
 #include "services/economy/RemoteRewardsWindow.h"
 #include "services/localization/L10n.h"
 #include "services/rewards/compensation/SaveConversionCompensationWindow.h"
+#include "modes/session/RestartDailyChallengeWindowOptions.h"
+#include "ui/ads/AdRewardWaiterWindow.h"
+#include "ui/ads/CheckConnectionWindow.h"
+#include "ui/daily/RestartDailyChallengeWindow.h"
 #include "ui/hints/PlaceHintWindow.h"
 #include "ui/hud/DailyChallengeHUDWindow.h"
 #include "ui/hud/EndlessModeHUDWindow.h"
@@ -26,6 +30,9 @@
 #include "ui/rewards/HeadstartWindow.h"
 #include "ui/rewards/InterstitialAchievementProvider.h"
 #include "ui/rewards/InterstitialAchievementRewardWindow.h"
+#include "ui/shop/GemsShopWindow.h"
+#include "ui/shop/NotVerifiedIAPWindow.h"
+#include "ui/tutorial/TutorialMediationWindow.h"
 
 namespace mg {
 
@@ -165,6 +172,27 @@ std::vector<WindowSample> MakeRows() {
         std::optional<std::string>("150"), 1240);
   }));
   rows.push_back(Plain<RateUsWindow>());
+  // The ad pop-ups: the note as a rewarded ad closed early shows it, and the connection prompt.
+  rows.push_back({"AdRewardWaiterWindow", [](Injector& context) -> Handle<Window<>> {
+                    Handle<AdRewardWaiterWindow> window =
+                        Builder(context).CreateWindow<AdRewardWaiterWindow>(UiRootType::Local);
+                    if (window) window->Model().SetProperty("Timeout", true);
+                    return Handle<Window<>>(window.Get());
+                  }});
+  rows.push_back(WithOptions<CheckConnectionWindow>([](Injector&) {
+    return std::make_shared<CheckConnectionWindowOptions>(false);
+  }));
+  // The least windows of the shop, the tutorial and the Daily challenge that the run opens.
+  rows.push_back(Plain<GemsShopWindow>());
+  rows.push_back(WithOptions<NotVerifiedIAPWindow>([](Injector&) {
+    return std::make_shared<NotVerifiedIAPWindowOptions>(L10n::Localize("idIAPFailedDescription"));
+  }));
+  rows.push_back(Plain<TutorialMediationWindow>());
+  rows.push_back(WithOptions<RestartDailyChallengeWindow>([](Injector&) {
+    auto options = std::make_shared<RestartDailyChallengeWindowOptions>();
+    options->currentProgress = 12;
+    return options;
+  }));
   return rows;
 }
 
@@ -172,22 +200,6 @@ std::vector<WindowSample> MakeRows() {
 
 const std::vector<WindowSample>& WindowSamples() {
   static const std::vector<WindowSample> rows = MakeRows();
-  // The run's reward windows, with the packaged boss reward and the first goal step.
-  rows.push_back(WithOptions<BossDefeatedWindow>([](Injector&) {
-    return std::make_shared<BossDefeatedWindowOptions>(15, 3);
-  }));
-  rows.push_back(WithOptions<GoalCompletedWindow>([](Injector&) {
-    return std::make_shared<GoalCompletedWindowOptions>(
-        GoalStep{10, 25, "UI/Icons/Star", GoalAchievementType::goalCompleted2}, 25,
-        std::make_shared<Sprite>(Sprite{"UI/Icons/Star"}));
-  }));
-  rows.push_back(WithOptions<HeadstartWindow>([](Injector&) { return std::make_shared<HeadstartWindowOptions>(); }));
-  rows.push_back(WithOptions<InterstitialAchievementRewardWindow>([](Injector&) {
-    return std::make_shared<InterstitialAchievementOptions>(
-        InterstitialAchievementType::Enemy, L10n::Localize(InterstitialAchievementProvider::ENEMY_KEY),
-        std::optional<std::string>("150"), 1240);
-  }));
-  rows.push_back(Plain<RateUsWindow>());
   return rows;
 }
 

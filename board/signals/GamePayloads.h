@@ -87,8 +87,9 @@ struct UseAbilityInfo {
 
 enum class LeaveGameArgs : int { StartGameWindow = 0, CalendarWindow = 1, None = 2 };
 
+/// How a run is left; a new record opens the start window.
 struct LeaveGameData {
-  LeaveGameArgs ArgType = LeaveGameArgs::None;
+  LeaveGameArgs ArgType = LeaveGameArgs::StartGameWindow;
   int Arg = 0;
 };
 

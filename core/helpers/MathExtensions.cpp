@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -22,6 +23,20 @@ float RoundHalfEven(float value) {
   const float rounded = std::nearbyint(value);
   std::fesetround(mode);
   return rounded;
+}
+
+std::int64_t RoundToEvenInteger(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exact in a double; anything at or past it does not fit.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  if (value < -kLimit) return std::numeric_limits<std::int64_t>::min();
+  const int mode = std::fegetround();
+  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(value);
+  if (mode != FE_TONEAREST) std::fesetround(mode);
+  if (rounded >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(rounded);
 }
 
 glm::vec3 Round(glm::vec3 v, int snapValue) {

@@ -4,6 +4,7 @@
 // even neighbour.
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -25,6 +26,11 @@ bool IsOdd(int value);
 
 /// Rounds half to the even neighbour in single precision (2.5 -> 2, 3.5 -> 4).
 float RoundHalfEven(float value);
+
+/// The nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4,
+/// -2.5 -> -2), in double precision: what counters and score texts show of a tweened value.
+/// Saturates at the 64-bit limits; NaN gives 0.
+std::int64_t RoundToEvenInteger(double value);
 
 /// Each component to the nearest multiple of snapValue (half to even):
 /// Round((7, 12.5, -3), 5) = (5, 10, -5).

@@ -19,12 +19,15 @@ void CancelButtonHandler::Update() {
 
 void CancelButtonHandler::BackPressed() {
   if (TutorialChecker->IsAnyTutorialRunning()) return;
+  // The topmost screen hears the back key; an overlay above it is no screen.
   const std::vector<Handle<Window<>>> open = UiBuilder->CurrentWindows();
-  if (open.empty() || !open.back().Valid()) {
-    UiBuilder->CreateWindow<ExitWindow>(UiRootType::Local);
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    if (!it->Valid()) break;
+    if ((*it)->IsOverlay()) continue;
+    (*it)->OnBackPressed();
     return;
   }
-  open.back()->OnBackPressed();
+  UiBuilder->CreateWindow<ExitWindow>(UiRootType::Local);
 }
 
 }  // namespace mg

@@ -128,7 +128,8 @@ void UiBuilder::Prune() const {
 
 bool UiBuilder::IsAnyWindowsOpened() const {
   Prune();
-  return !currentWindows_.empty();
+  return std::any_of(currentWindows_.begin(), currentWindows_.end(),
+                     [](const Handle<Window<>>& open) { return !open->IsOverlay(); });
 }
 
 std::vector<Handle<Window<>>> UiBuilder::CurrentWindows() const {

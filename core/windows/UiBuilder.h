@@ -71,9 +71,11 @@ class UiBuilder : public IWindowsChecker, public LifetimeOwner, public Injectabl
   /// Opens an InfoPopUp with the text on the Local root.
   void ShowInfoPopUp(std::string text);
 
-  /// True while a window made here is open (shown and not closing, its object alive).
+  /// True while a window made here is open (shown and not closing, its object alive), overlays
+  /// aside.
   bool IsAnyWindowsOpened() const override;
-  /// The open windows, oldest first (a copy: closing a window later leaves it unchanged).
+  /// The open windows, overlays among them, oldest first (a copy: closing a window later leaves
+  /// it unchanged).
   std::vector<Handle<Window<>>> CurrentWindows() const;
 
   /// The resource path of a window type's template ("UI/ExitWindow").

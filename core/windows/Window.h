@@ -62,6 +62,9 @@ class Window<void> : public windows::UiElement {
   virtual bool IsStatic() const { return false; }
   /// Pop-ups go under the root's pop-up parent.
   virtual bool IsPopup() const { return false; }
+  /// An overlay stays over the scene for its whole life without being a screen of its own
+  /// (the note about an ad closed early): the back key and IsAnyWindowsOpened pass it by.
+  virtual bool IsOverlay() const { return false; }
   /// The back key on this window while it is the topmost one; nothing by default.
   virtual void OnBackPressed() {}
   /// Runs when the window has finished showing, before WindowOpened.

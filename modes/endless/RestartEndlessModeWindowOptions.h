@@ -1,10 +1,11 @@
 #pragma once
 // What the Endless game-over window shows, read from the run before its save is reset.
+#include "core/windows/IWindowOptions.h"
 #include "modes/endless/GoalStep.h"
 
 namespace mg {
 
-struct RestartEndlessModeWindowOptions {
+struct RestartEndlessModeWindowOptions : IWindowOptions {
   /// Not read by the window.
   int stage = 0;
   /// The wave reached.

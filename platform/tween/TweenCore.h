@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/lifetime/Lifetime.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
@@ -15,6 +16,12 @@ namespace mg {
 /// What a tween does after each pass: start over, play back the other way, or
 /// start over from where it ended (each pass adds the same change again).
 enum class LoopType { Restart, Yoyo, Incremental };
+
+/// The names designer data gives the loop kinds.
+constexpr auto DescribeEnum(LoopType) {
+  using enum LoopType;
+  return mg::EnumNames<LoopType>({{Restart, "Restart"}, {Yoyo, "Yoyo"}, {Incremental, "Incremental"}});
+}
 
 namespace detail {
 

@@ -33,7 +33,10 @@ class BossFightInGame : public Scenario {
     auto builder = app->Context()->Get<UiBuilder>();
     auto open = builder->CurrentWindows();
     ASSERT_FALSE(open.empty());
-    auto* menu = dynamic_cast<StartGameWindow*>(open.back().Get());
+    // The menu, under the note about ads closed early that stays over every screen.
+    StartGameWindow* menu = nullptr;
+    for (const auto& window : open)
+      if (auto* found = dynamic_cast<StartGameWindow*>(window.Get())) menu = found;
     ASSERT_NE(menu, nullptr);
     Transform* play = menu->transform().Find("Safe/Panel/Play");
     ASSERT_NE(play, nullptr);

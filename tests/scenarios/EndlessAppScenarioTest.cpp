@@ -19,6 +19,8 @@
 #include "services/saves/SavePacker.h"
 #include "services/saves/SaveWriteQueue.h"
 #include "tests/scenarios/ScenarioFixture.h"
+#include "core/windows/UiBuilder.h"
+#include "ui/endgame/LastChanceWindow.h"
 
 namespace mg::test {
 namespace {
@@ -80,6 +82,9 @@ TEST_F(EndlessApp, ARunLeftAtTheLastChancePromptIsLostAtTheNextStart) {
   StartRun();
   for (int turn = 0; turn < 40 && prompts == 0; ++turn) Turn();
   ASSERT_EQ(prompts, 1) << "with nobody placing defenders, blocks come through";
+  // The player looks at the last-chance window without deciding (its countdown would decline).
+  for (const auto& open : Context().Get<UiBuilder>()->CurrentWindows())
+    if (auto* last = dynamic_cast<LastChanceWindow*>(open.Get())) last->StopTimer();
   WaitForWrites();
   const int savedWave = Context().Get<IEndlessModeSave>()->Wave();
   StopGame();  // the player closes the game at the prompt

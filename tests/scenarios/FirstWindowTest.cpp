@@ -32,9 +32,17 @@ class FirstWindow : public Scenario {
     for (const auto& open : builder->CurrentWindows()) count += dynamic_cast<T*>(open.Get()) != nullptr ? 1 : 0;
     return count;
   }
+  /// The topmost screen, when it is the menu (the note about ads closed early stays over
+  /// every screen and is none).
   StartGameWindow* Menu() const {
-    const auto open = builder->CurrentWindows();
+    const auto open = Screens();
     return open.empty() ? nullptr : dynamic_cast<StartGameWindow*>(open.back().Get());
+  }
+  std::vector<Handle<Window<>>> Screens() const {
+    std::vector<Handle<Window<>>> screens;
+    for (const auto& open : builder->CurrentWindows())
+      if (!open->IsOverlay()) screens.push_back(open);
+    return screens;
   }
   Transform& Child(const std::string& path) const {
     Transform* found = Menu()->transform().Find(path);
@@ -58,7 +66,7 @@ TEST_F(FirstWindow, TheGameOpensOnTheMainMenuOnTheLocalRootInThePlayersLanguage)
   options.lang = "de";
   StartToMenu(options);
 
-  ASSERT_EQ(builder->CurrentWindows().size(), 1u);
+  ASSERT_EQ(Screens().size(), 1u);
   StartGameWindow* menu = Menu();
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->gameObject().ActiveInHierarchy());

@@ -36,7 +36,10 @@ class HeadStartInGame : public Scenario {
     injector.Get<RequestHeadstart>()->AddListener(listening, requests, [](int& n) { ++n; });
     auto open = injector.Get<UiBuilder>()->CurrentWindows();
     ASSERT_FALSE(open.empty());
-    auto* menu = dynamic_cast<StartGameWindow*>(open.back().Get());
+    // The menu, under the note about ads closed early that stays over every screen.
+    StartGameWindow* menu = nullptr;
+    for (const auto& window : open)
+      if (auto* found = dynamic_cast<StartGameWindow*>(window.Get())) menu = found;
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->transform().Find("Safe/Panel/Play")->gameObject().GetComponent<Button>()->Click());
     Frame(0.5);

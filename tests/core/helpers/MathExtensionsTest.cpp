@@ -1,6 +1,8 @@
 #include "core/helpers/MathExtensions.h"
 
+#include <cfenv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,6 +35,25 @@ TEST(MathExtensions, ArithmeticTable) {
   ExpectVec(RoundToIntValues({-0.5f, 3.5f, 2.4f}), {0, 4, 2});
   ExpectVec(WithZeroHeight({1, 2, 3}), {1, 0, 3});
   ExpectVec(Rotate90({1, 2, 3}), {3, 2, 1});
+}
+
+TEST(MathExtensions, RoundToEvenIntegerTakesHalvesToTheEvenNeighbourAndSaturates) {
+  struct Case {
+    double value;
+    std::int64_t rounded;
+  };
+  const Case cases[] = {
+      {2.5, 2},   {3.5, 4},   {0.5, 0},   {1.5, 2},     {-2.5, -2},   {-3.5, -4},     {2.4999, 2},
+      {2.5001, 3}, {-0.4, 0}, {1234567.5, 1234568},     {9007199254740993.0, 9007199254740992},
+      {1e300, INT64_MAX},     {-1e300, INT64_MIN},      {INFINITY, INT64_MAX},        {-INFINITY, INT64_MIN},
+      {NAN, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundToEvenInteger(c.value), c.rounded) << c.value;
+  // A changed rounding mode of the thread does not leak into the result, and is put back.
+  std::fesetround(FE_UPWARD);
+  EXPECT_EQ(RoundToEvenInteger(2.5), 2);
+  EXPECT_EQ(std::fegetround(), FE_UPWARD);
+  std::fesetround(FE_TONEAREST);
 }
 
 TEST(MathExtensions, Is90DegreesRotated) {

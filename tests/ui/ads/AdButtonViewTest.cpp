@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "AdsUiFixture.h"
 #include "platform/ui/widgets/Button.h"
 
@@ -110,6 +112,18 @@ TEST_F(AdsUiTest, WatchedRewardsInstantlyThenReportsAndOtherResultsOnlyReport) {
     EXPECT_EQ(inCode.size(), c.heard.size());
     window->Close();
   }
+}
+
+TEST_F(AdsUiTest, InstantRewardAskedForElsewhereIsRaisedOnTheMainThread) {
+  Handle<AdOfferWindow> window = OpenOffer();
+  AdButtonView& button = ButtonOf(*window);
+  std::thread::id raisedOn;
+  button.OnAdRewardedInstantly.Subscribe(listener.Watch(), [&raisedOn] { raisedOn = std::this_thread::get_id(); });
+  std::thread([&button] { button.InvokeInstantlyRewarding(); }).join();
+  EXPECT_TRUE(window->heard.empty());
+  Step();
+  EXPECT_EQ(window->heard, (Strings{"collect"}));
+  EXPECT_EQ(raisedOn, std::this_thread::get_id());
 }
 
 TEST_F(AdsUiTest, AdEndingAfterItsWindowClosedReachesNobody) {

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "../../core/windows/WindowsFixture.h"
+#include "StepCoroutines.h"
+#include "board/signals/GameSignals.h"
+#include "core/contracts/AdSignals.h"
+#include "core/contracts/BannerConfig.h"
 #include "core/standins/NoAds.h"
+#include "platform/external/IReachabilityVerifier.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "ui/ads/AdButtonView.h"
 #include "ui/ads/AdComponents.h"
@@ -17,6 +22,7 @@ namespace mg::test {
 /// Ads whose availability a test sets per placement and whose rewarded ads a test ends.
 class ScriptedAds : public standin::NoAds {
  public:
+  bool HasRewardedVideos() const override { return anyLoaded; }
   bool HasRewardedVideoAndNotCapped(const std::string& placement) const override {
     asked.push_back(placement);
     auto found = available.find(placement);
@@ -45,12 +51,28 @@ class ScriptedAds : public standin::NoAds {
     RewardedAdAvailabilityChanged().Dispatch(value);
   }
 
+  bool anyLoaded = false;
   std::map<std::string, bool> available;
   mutable std::vector<std::string> asked;
   std::vector<std::string> shown;
   std::optional<TaskCompletionSource<AdWatchResult>> pending;
   bool bannerShown = false;
   int bannerShows = 0;
+};
+
+/// A verifier that stays pending until the test gives it an answer.
+class HeldVerifier : public IReachabilityVerifier {
+ public:
+  ReachabilityStatus Status() const override { return status; }
+  void SetStatus(ReachabilityStatus value) override {
+    status = value;
+    if (value == ReachabilityStatus::PendingVerification) ++checks;
+  }
+  ReachabilityStatusChanged& StatusChanged() override { return changed; }
+
+  ReachabilityStatus status = ReachabilityStatus::Verified;
+  int checks = 0;
+  ReachabilityStatusChanged changed;
 };
 
 /// A window whose layout wires its ad button's events to its handlers by name.
@@ -73,6 +95,15 @@ class AdsUiTest : public WindowsTest {
     RegisterAdComponents();
     ComponentRegistry::Register<AdOfferWindow>("AdOfferWindow");
     injector.Bind<IAdvertiser>().ToValue(ads);
+    injector.Bind<ICoroutineProvider>().ToValue(coroutines);
+    injector.Bind<RewardedAdWatched>().ToSingle();
+    injector.Bind<ShowCheckConnectionWindow>().ToSingle();
+    injector.Bind<LastChanceDecisionSignal>().ToSingle();
+    injector.Bind<BannerConfig>().ToValue(banner);
+    injector.Bind<IReachabilityVerifier>().ToValue(verifier);
+    for (const char* name : {"AdRewardWaiterWindow", "CheckConnectionWindow"}) {
+      resources.Write(std::string("UI/") + name + ".json", ReadResource(std::string("UI/") + name + ".json"));
+    }
     resources.Write("UI/AdOfferWindow.json", R"({ "name": "AdOfferWindow",
       "components": [ { "type": "RectTransform" }, { "type": "AdOfferWindow" } ],
       "children": [ { "name": "Offer",
@@ -96,7 +127,20 @@ class AdsUiTest : public WindowsTest {
     return button.gameObject().transform().Find(child)->gameObject().ActiveSelf();
   }
 
+  /// The windows of a type now open, oldest first.
+  template <typename T>
+  std::vector<T*> OpenWindows() const {
+    std::vector<T*> found;
+    for (const auto& open : builder->CurrentWindows()) {
+      if (auto* window = dynamic_cast<T*>(open.Get())) found.push_back(window);
+    }
+    return found;
+  }
+
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<StepCoroutines> coroutines = std::make_shared<StepCoroutines>(host->Routines());
+  std::shared_ptr<BannerConfig> banner = std::make_shared<BannerConfig>();
+  std::shared_ptr<HeldVerifier> verifier = std::make_shared<HeldVerifier>();
 };
 
 }  // namespace mg::test
