@@ -25,9 +25,6 @@
 #include "ui/shop/ShopWindows.h"
 #include "ui/tutorial/TutorialWindows.h"
 #include "ui/rewards/RewardWindows.h"
-#include "ui/shop/ShopWindows.h"
-#include "ui/tutorial/TutorialWindows.h"
-#include "ui/widgets/WidgetComponents.h"
 
 namespace mg {
 

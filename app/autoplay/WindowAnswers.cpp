@@ -11,6 +11,12 @@ constexpr WindowAnswer kAnswers[] = {
     {"RestartEndlessModeWindow", "", true},
     // The local ad service's count-down in a window: closed at once.
     {"FakeAdWindow", "Cancel"},
+    // The run's rewards are taken without their ads; the head start is declined.
+    {"BossDefeatedWindow", "CloseWindow"},
+    {"GoalCompletedWindow", "CloseWindow"},
+    {"HeadstartWindow", "Decline"},
+    {"InterstitialAchievementRewardWindow", "CloseWindow"},
+    {"RateUsWindow", "CloseWindow"},
 };
 
 }  // namespace
