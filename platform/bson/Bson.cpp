@@ -459,10 +459,18 @@ class BsonReader {
         out = raw == 1;
         return pos + 1;
       }
-      case 0x09:
+      case 0x09: {
         Need(8, room, key);
-        out = BsonDateTime<Json>(LoadLittleEndian<std::int64_t>(data_ + pos));
+        // Built in place: a save holds one date a record, and a lookup by key per date shows.
+        out = Json::object();
+        auto& members = out.template get_ref<typename Json::object_t&>();
+        const std::int64_t milliseconds = LoadLittleEndian<std::int64_t>(data_ + pos);
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+          members.emplace_back(BsonDateKey, milliseconds);
+        else
+          members.emplace(BsonDateKey, milliseconds);
         return pos + 8;
+      }
       case 0x0A:
         out = nullptr;
         return pos;
