@@ -22,7 +22,9 @@ RunReadout ReadRun(Injector& context) {
   if (auto wallet = context.TryGet<IWallet>()) {
     readout.gems = std::llround(wallet->GetAmountOf(Stars::Instance()).Value());
   }
-  if (auto writes = context.TryGet<SaveWriteQueue>()) readout.saves = writes->WrittenCount();
+  // Saves taken: the last ones may still be packing on the worker when the run stops, and how far
+  // it got depends on the machine, not on the run.
+  if (auto writes = context.TryGet<SaveWriteQueue>()) readout.saves = writes->WrittenCount() + writes->Pending();
   return readout;
 }
 

@@ -12,7 +12,7 @@ struct RunReadout {
   int score = 0;
   int best = 0;
   std::int64_t gems = 0;
-  std::uint64_t saves = 0;  ///< saves written by this process
+  std::uint64_t saves = 0;  ///< saves taken by this process (written, or still on their way)
 };
 
 /// Reads the run from the application's container.
