@@ -79,6 +79,7 @@ int RunApplication(const AppOptions& options) {
     // The one line on standard output; the log goes to standard error.
     std::puts(autoplay->Summary(app, frame).c_str());
     std::fflush(stdout);
+    LogInfo(autoplay->Figures());
   }
   app.Shutdown();
   LogInfoF("Stopped after {} updates", frame);

@@ -6,6 +6,7 @@
 //
 //   summary: seed=1 turn=57 turns=57 wave=57 score=1234 best=1234 gems=12 saves=40 outcome=over updates=20480 wall_ms=95 turns_per_s=600
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ class AutoPlaySession {
   bool Done() const;
   /// The summary line, without its newline.
   std::string Summary(GameApplication& app, std::int64_t updates) const;
+  /// The pace of play for the log (standard error), from the first press on: updates a turn and
+  /// the process's CPU time a turn and an update, which other work on the machine changes less
+  /// than the wall clock's turns a second.
+  std::string Figures() const;
 
  private:
   std::uint64_t seed_;
@@ -37,6 +42,8 @@ class AutoPlaySession {
   std::chrono::steady_clock::time_point processStart_;
   std::chrono::steady_clock::time_point playStart_;
   std::unique_ptr<AutoPlayer> player_;
+  std::clock_t playStartCpu_ = 0;
+  std::int64_t playUpdates_ = 0;
   int heartbeatTurns_ = 0;
 };
 

@@ -5,7 +5,9 @@
 // OnDestroy when it goes. A callback that throws is logged and skipped.
 // Errors: a callback that throws is logged and skipped; the frame goes on.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +17,7 @@
 
 namespace mg {
 
+class ComponentRegistry;
 class GameObject;
 class Transform;
 class SceneManager;
@@ -86,10 +89,30 @@ class Component : public LifetimeOwner {
   void NoteHierarchyChange() const;
 
  private:
+  friend class ComponentRegistry;
   friend class GameObject;
   friend class SceneManager;
   friend class TemplateBuilder;
   friend void Destroy(Component* component);
+
+  // The frame callbacks a component's type has its own version of: each pass walks only the
+  // components that have it. Worked out from the type where the component is made
+  // (AddComponent<T>, the registry's factories); one made any other way counts as having all.
+  enum PassBits : std::uint8_t { kStartPass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kAllPasses = 7 };
+  static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+  // A callback that names Component as its class is Component's own: the type keeps the empty
+  // default. A version the type declares, or inherits from a class between, names that class;
+  // one out of reach from here (private) counts as the type's own too.
+  template <typename Owner, typename Member>
+  static constexpr bool IsDefault(Member Owner::*) { return std::is_same_v<Owner, Component>; }
+  template <typename T>
+  static constexpr std::uint8_t PassesOf() {
+    std::uint8_t passes = kAllPasses;
+    if constexpr (requires { &T::Start; }) if (IsDefault(&T::Start)) passes &= ~kStartPass;
+    if constexpr (requires { &T::Update; }) if (IsDefault(&T::Update)) passes &= ~kUpdatePass;
+    if constexpr (requires { &T::LateUpdate; }) if (IsDefault(&T::LateUpdate)) passes &= ~kLateUpdatePass;
+    return passes;
+  }
 
   void EndLifetime() { lifetime_.End(); }
 
@@ -109,6 +132,11 @@ class Component : public LifetimeOwner {
   bool destroyRequested_ = false;
   bool finished_ = false;  // OnDisable/OnDestroy done at destruction
   bool tracksHierarchy_ = false;
+  std::uint8_t passes_ = kAllPasses;
+  // Positions in the manager's lists of components to start, update and late-update.
+  std::uint32_t startSlot_ = kNoSlot;
+  std::uint32_t updateSlot_ = kNoSlot;
+  std::uint32_t lateSlot_ = kNoSlot;
 };
 
 }  // namespace mg

@@ -22,7 +22,11 @@ class ComponentRegistry {
   template <typename T>
   static void Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from mg::Component");
-    Add(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+    Add(std::move(name), std::type_index(typeid(T)), [] {
+      auto component = std::make_unique<T>();
+      component->passes_ = Component::PassesOf<T>();
+      return std::unique_ptr<Component>(std::move(component));
+    });
   }
   /// A new component of the named type, or nullptr when the name is not registered.
   static std::unique_ptr<Component> Create(std::string_view name);

@@ -72,6 +72,7 @@ class GameObject : public LifetimeOwner {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from mg::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->passes_ = Component::PassesOf<T>();
     T& added = *component;
     Attach(std::move(component));
     return added;

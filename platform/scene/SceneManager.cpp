@@ -211,9 +211,32 @@ GameObject* SceneManager::Find(std::string_view nameOrPath) const {
 
 // ---- Component registry -------------------------------------------------------------
 
+void SceneManager::Join(PassList& list, Component& component) {
+  component.*list.slot = static_cast<std::uint32_t>(list.items.size());
+  list.items.push_back(&component);
+}
+
+void SceneManager::Leave(PassList& list, Component& component) {
+  std::uint32_t& slot = component.*list.slot;
+  if (slot == Component::kNoSlot) return;
+  list.items[slot] = nullptr;
+  slot = Component::kNoSlot;
+  list.holes = true;
+}
+
+void SceneManager::Close(PassList& list) {
+  if (!list.holes) return;
+  std::erase(list.items, nullptr);
+  for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->*list.slot = static_cast<std::uint32_t>(i);
+  list.holes = false;
+}
+
 void SceneManager::Register(Component& component) {
   component.registryIndex_ = registry_.size();
   registry_.push_back(&component);
+  if (component.passes_ != 0 && !component.started_) Join(starting_, component);
+  if (component.passes_ & Component::kUpdatePass) Join(updating_, component);
+  if (component.passes_ & Component::kLateUpdatePass) Join(lateUpdating_, component);
   for (auto& [type, list] : byType_)
     if (void* typed = list.cast(&component)) list.members.push_back({&component, typed});
 }
@@ -222,6 +245,9 @@ void SceneManager::Unregister(Component& component) {
   if (component.registryIndex_ < registry_.size() && registry_[component.registryIndex_] == &component) {
     registry_[component.registryIndex_] = nullptr;
     registryHasHoles_ = true;
+    Leave(starting_, component);
+    Leave(updating_, component);
+    Leave(lateUpdating_, component);
     for (auto& [type, list] : byType_) {
       auto found = std::find_if(list.members.begin(), list.members.end(),
                                 [&](const TypeMember& member) { return member.component == &component; });
@@ -241,6 +267,12 @@ void SceneManager::Compact() {
   registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
   for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
   registryHasHoles_ = false;
+}
+
+void SceneManager::ClosePassLists() {
+  Close(starting_);
+  Close(updating_);
+  Close(lateUpdating_);
 }
 
 // ---- Destruction --------------------------------------------------------------------
@@ -437,16 +469,18 @@ void SceneManager::RunUnload(Operation& operation) {
 // ---- Frame --------------------------------------------------------------------------
 
 void SceneManager::UpdatePass() {
-  for (std::size_t i = 0; i < registry_.size(); ++i) {
-    Component* component = registry_[i];
+  // The list grows while it runs: components added by a Start start in this pass too.
+  for (std::size_t i = 0; i < starting_.items.size(); ++i) {
+    Component* component = starting_.items[i];
     if (component != nullptr && component->live_ && !component->started_ && !component->destroyRequested_) {
       component->started_ = true;
+      Leave(starting_, *component);
       component->Call(&Component::Start);
     }
   }
-  const std::size_t count = registry_.size();
+  const std::size_t count = updating_.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = registry_[i];
+    Component* component = updating_.items[i];
     if (component != nullptr && component->live_ && component->started_ && !component->destroyRequested_) {
       component->Call(&Component::Update);
     }
@@ -454,9 +488,9 @@ void SceneManager::UpdatePass() {
 }
 
 void SceneManager::LateUpdatePass() {
-  const std::size_t count = registry_.size();
+  const std::size_t count = lateUpdating_.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = registry_[i];
+    Component* component = lateUpdating_.items[i];
     if (component != nullptr && component->live_ && component->started_ && !component->destroyRequested_) {
       component->Call(&Component::LateUpdate);
     }
@@ -468,6 +502,7 @@ void SceneManager::EndOfFrame() {
   StepOperations();
   ProcessDestroys();
   Compact();
+  ClosePassLists();
 }
 
 void SceneManager::ApplicationPause(bool paused) {

@@ -9,7 +9,8 @@
 //   LateUpdatePass() – LateUpdate for the live, started components;
 //   EndOfFrame()     – pending destructions (OnDisable, OnDestroy, freed), then one step
 //                      of the head scene operation, then destructions requested meanwhile.
-// Callbacks run in the order their components were added.
+// Callbacks run in the order their components were added. A pass calls only the components whose
+// type has its own version of that callback (Component::PassesOf): the default ones are empty.
 // Errors: throws std::invalid_argument for an unregistered scene or a bad move, std::logic_error
 // with no scene to hold an object, TemplateError for a bad template; a load that fails finishes its
 // operation as failed and is logged.
@@ -228,6 +229,20 @@ class SceneManager {
   }
   void FillTypeList(TypeList& list) const;
 
+  // The components whose type has a callback of one pass (to start: any of Start, Update and
+  // LateUpdate, until started), in the order added: a part of the registry, so each pass keeps
+  // the registry's order while it skips the many components that have nothing to do. A slot
+  // empties when its component leaves and the list closes up at the end of the frame.
+  struct PassList {
+    explicit PassList(std::uint32_t Component::*slotOf) : slot(slotOf) {}
+    std::uint32_t Component::*slot;
+    std::vector<Component*> items;
+    bool holes = false;
+  };
+  static void Join(PassList& list, Component& component);
+  static void Leave(PassList& list, Component& component);
+  static void Close(PassList& list);
+
   bool Findable(const Component* component, bool includeInactive) const;
   Scene& TargetScene();
   void Register(Component& component);
@@ -247,6 +262,7 @@ class SceneManager {
   void RunUnload(Operation& operation);
   void UnloadNow(Scene& scene);
   void Compact();
+  void ClosePassLists();
   Scene* FindLoadedScene(std::uint64_t id) const;
 
   // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
@@ -263,6 +279,9 @@ class SceneManager {
 
   std::vector<Component*> registry_;  // every attached component in order added; null when freed
   bool registryHasHoles_ = false;
+  PassList starting_{&Component::startSlot_};
+  PassList updating_{&Component::updateSlot_};
+  PassList lateUpdating_{&Component::lateSlot_};
   mutable std::unordered_map<std::type_index, TypeList> byType_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
