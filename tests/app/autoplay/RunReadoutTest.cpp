@@ -57,7 +57,7 @@ TEST(RunReadout, CountsEverySaveTakenWhetherOrNotItsWriteHasEnded) {
   for (int i = 0; i < 3; ++i) queue->Enqueue(Json::object(), std::make_shared<Transaction>());
   const RunReadout waiting = ReadRun(context);
   EXPECT_EQ(waiting.saves, 3u);
-  EXPECT_EQ(waiting.turn, 7);  // the first wave comes with the start
+  EXPECT_EQ(waiting.turn, 0);  // the turn count is the Endless mode's, not bound here
   EXPECT_EQ(waiting.score, 7);
 
   for (auto& job : held) job();
