@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeEndlessModeInfo.h"
 #include "PackagedResources.h"
 #include "StepCoroutines.h"
 #include "board/signals/GameSignals.h"
@@ -51,25 +52,6 @@ namespace mg::test {
 
 using Record = std::vector<std::string>;
 
-class RunInfo final : public IEndlessModeInfo {
- public:
-  int Score() const override { return 12; }
-  int Wave() const override { return 12; }
-  int TurnsPlayed() const override { return 0; }
-  int BestScore() const override { return 12; }
-  int EnemiesCome() const override { return 1; }
-  int CurrentAttempt() const override { return 1; }
-  int RewindsMadeAd() const override { return revives; }
-  int SpawnLevelMax() const override { return 1; }
-  bool IsHeadstart() const override { return false; }
-  bool HasSavedGame() const override { return true; }
-  bool CheaterFlag() const override { return false; }
-  Signal<>& OnRestart() override { return restart_; }
-  int revives = 0;
-
- private:
-  Signal<> restart_;
-};
 
 class GemWallet final : public IWallet {
  public:
@@ -150,6 +132,9 @@ class DailySave final : public IDailyChallengeSave {
 class EndgameWindows : public ::testing::Test {
  protected:
   EndgameWindows() {
+    // A run at wave 12, its best, on the turn blocks came through.
+    run.wave = run.best = 12;
+    run.enemiesCome = 1;
     RegisterUiComponents();
     RegisterWindowComponents();
     RegisterLocalizationComponents();
@@ -246,7 +231,7 @@ class EndgameWindows : public ::testing::Test {
   std::unique_ptr<StepCoroutines> coroutines;
   NoTutorialChecker tutorial;
   Record record;
-  RunInfo run;
+  FakeEndlessModeInfo run;
   GemWallet wallet{record};
   HeldAds ads{record};
   ModeSelector modes{record};

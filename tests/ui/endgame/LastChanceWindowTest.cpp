@@ -45,7 +45,7 @@ TEST_F(LastChance, TheFreeAdAndThePriceFollowTheRevivesMadeInTheRun) {
       {4, true, false, 25},
   };
   for (const auto& c : cases) {
-    run.revives = c.revives;
+    run.rewindsMadeAd = c.revives;
     ads.rewardedReady = c.adReady;
     LastChanceWindow& last = Open();
     EXPECT_EQ(last.FreeAvailable(), c.free) << c.revives;

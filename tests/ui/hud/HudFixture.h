@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FakeDailyChallengeInfo.h"
+#include "FakeEndlessModeInfo.h"
 #include "PackagedResources.h"
 #include "board/signals/GameSignals.h"
 #include "board/waves/AttackersSpawnerConfig.h"
@@ -40,23 +41,6 @@
 
 namespace mg::test {
 
-struct HudEndless final : IEndlessModeInfo {
-  int Score() const override { return wave; }
-  int Wave() const override { return wave; }
-  int TurnsPlayed() const override { return 0; }
-  int BestScore() const override { return best; }
-  int EnemiesCome() const override { return 0; }
-  int CurrentAttempt() const override { return 1; }
-  int RewindsMadeAd() const override { return 0; }
-  int SpawnLevelMax() const override { return 1; }
-  bool IsHeadstart() const override { return false; }
-  bool HasSavedGame() const override { return true; }
-  bool CheaterFlag() const override { return false; }
-  Signal<>& OnRestart() override { return restart; }
-  int wave = 1;
-  int best = 0;
-  Signal<> restart;
-};
 
 struct HudTutorial final : ITutorialManager {
   bool HasTutorialPassed() const override { return passed; }
@@ -197,7 +181,7 @@ class HudTest : public ::testing::Test {
   Injector injector;
   UiBuilder* builder = nullptr;
   HudTutorialChecker tutorialChecker;
-  std::shared_ptr<HudEndless> endless = std::make_shared<HudEndless>();
+  std::shared_ptr<FakeEndlessModeInfo> endless = std::make_shared<FakeEndlessModeInfo>();
   std::shared_ptr<FakeDailyChallengeInfo> daily = std::make_shared<FakeDailyChallengeInfo>();
   std::shared_ptr<HudModifiers> modifiers = std::make_shared<HudModifiers>();
   std::shared_ptr<HudTutorial> tutorial = std::make_shared<HudTutorial>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeEndlessModeInfo.h"
 #include "board/defenders/DefenderViewConfig.h"
 #include "core/context/ContextViews.h"
 #include "core/contracts/BannerConfig.h"
@@ -107,25 +108,6 @@ class HeldAdvertiser : public IAdvertiser {
   }
 };
 
-class FixedEndless final : public IEndlessModeInfo {
- public:
-  int Score() const override { return score; }
-  int Wave() const override { return wave; }
-  int TurnsPlayed() const override { return 0; }
-  int BestScore() const override { return best; }
-  int EnemiesCome() const override { return 0; }
-  int CurrentAttempt() const override { return 1; }
-  int RewindsMadeAd() const override { return 0; }
-  int SpawnLevelMax() const override { return 1; }
-  bool IsHeadstart() const override { return false; }
-  bool HasSavedGame() const override { return false; }
-  bool CheaterFlag() const override { return false; }
-  Signal<>& OnRestart() override { return restart; }
-  int score = 0;
-  int wave = 1;
-  int best = 0;
-  Signal<> restart;
-};
 
 /// A head start of fixed figures, whatever the best score.
 class FixedHeadStart final : public IHeadStart {
@@ -245,7 +227,13 @@ class RewardWindowsTest : public ::testing::Test {
   std::shared_ptr<HeldFlights> flights = std::make_shared<HeldFlights>();
   std::shared_ptr<HeldAdvertiser> ads = std::make_shared<HeldAdvertiser>();
   std::shared_ptr<InGameRewardsConfig> rewardsConfig = std::make_shared<InGameRewardsConfig>();
-  std::shared_ptr<FixedEndless> endless = std::make_shared<FixedEndless>();
+  // A run with no saved game, scored apart from its wave so a window shows which one it reads.
+  std::shared_ptr<FakeEndlessModeInfo> endless = [] {
+    auto run = std::make_shared<FakeEndlessModeInfo>();
+    run->score = 0;
+    run->hasSavedGame = false;
+    return run;
+  }();
   std::shared_ptr<FixedHeadStart> headStart = std::make_shared<FixedHeadStart>();
   std::shared_ptr<RecordingGameManager> gameManager = std::make_shared<RecordingGameManager>();
   std::shared_ptr<DefenderViewConfig> damage = std::make_shared<DefenderViewConfig>();
