@@ -84,12 +84,6 @@ struct FontLibrary::Face {
 };
 
 FontLibrary::FontLibrary(const RenderSettings& settings) {
-  std::string error;
-  if (TTF_Init() == 0) {
-    ttfStarted_ = true;
-  } else {
-    LogErrorF("SDL_ttf failed to start, text will be measured approximately: {}", TTF_GetError());
-  }
   auto join = [&](const std::string& file) {
     if (file.empty() || file.front() == '/' || settings.fontDirectory.empty()) return file;
     return settings.fontDirectory + "/" + file;
@@ -130,6 +124,7 @@ FontLibrary::Face& FontLibrary::FaceOf(FontId font) {
   Face& face = *faces_[font];
   if (!face.tried) {
     face.tried = true;
+    StartTtf();
     std::ifstream in(face.path, std::ios::binary);
     if (in) face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (face.data.empty() || !ttfStarted_) {
@@ -139,6 +134,18 @@ FontLibrary::Face& FontLibrary::FaceOf(FontId font) {
     }
   }
   return face;
+}
+
+// SDL_ttf starts with the first font read, not with the library: a run that measures no text
+// (headless, or before the first frame) loads neither it nor SDL.
+void FontLibrary::StartTtf() {
+  if (ttfTried_) return;
+  ttfTried_ = true;
+  if (TTF_Init() == 0) {
+    ttfStarted_ = true;
+  } else {
+    LogErrorF("SDL_ttf failed to start, text will be measured approximately: {}", TTF_GetError());
+  }
 }
 
 bool FontLibrary::IsLoaded(FontId font) { return FaceOf(font).Loaded(); }

@@ -40,7 +40,9 @@ class FontLibrary final : public IFontMetrics {
   struct Face;
   struct Sized;
   Face& FaceOf(FontId font);
+  void StartTtf();
   std::vector<std::unique_ptr<Face>> faces_;
+  bool ttfTried_ = false;
   bool ttfStarted_ = false;
 };
 

@@ -21,14 +21,17 @@ SdlHostBackend::~SdlHostBackend() {
 }
 
 std::unique_ptr<Renderer> SdlHostBackend::OpenRenderer(const HostOptions& options) {
-  if (!videoStarted_) {
-    std::string error;
-    videoStarted_ = SdlVideo::Init(options.headless, error);
-    if (!videoStarted_ && !options.headless) throw std::runtime_error("Cannot start the video system: " + error);
-  }
+  // A headless run opens no window and pumps no events: fonts, image files and the software
+  // screenshots need none of SDL's video, and starting it loads and sets up the display, input
+  // and desktop-bus code for nothing.
   if (options.headless)
     return std::make_unique<NullRenderer>(options.size, std::make_shared<FontLibrary>(settings_),
                                           std::make_shared<SdlImageLoader>());
+  if (!videoStarted_) {
+    std::string error;
+    videoStarted_ = SdlVideo::Init(false, error);
+    if (!videoStarted_) throw std::runtime_error("Cannot start the video system: " + error);
+  }
   WindowOptions window;
   window.title = options.title;
   window.size = options.size;
