@@ -150,6 +150,10 @@ TEST(SoftwareRasterizerTriangle, CoversTheCentresInsideAndInterpolatesItsCorners
       {"off the right and bottom", {{40.6f, 20.2f}, {77.1f, 35.3f}, {50.8f, 61.4f}}},
       {"a sliver", {{2.2f, 44.6f}, {60.9f, 3.3f}, {61.7f, 5.1f}}},
       {"wound the other way", {{17.2f, 41.6f}, {52.7f, 13.9f}, {5.3f, 4.1f}}},
+      // Edges a fraction of a pixel inside the target's first column and row: their first
+      // pixel is column (row) 0, from an edge less half a pixel just below zero.
+      {"left edge at x = 0.2", {{0.2f, 3.3f}, {0.2f, 40.7f}, {30.6f, 20.1f}}},
+      {"top edge at y = 0.3", {{3.1f, 0.3f}, {50.3f, 0.3f}, {20.2f, 30.7f}}},
   };
   const Color32 corners[3] = {{250, 10, 40, 255}, {20, 230, 60, 255}, {30, 70, 240, 255}};
   for (const Tri& tri : tris) {
