@@ -110,6 +110,18 @@ template <BlendMode kMode>
 void TexturedSpan(uint32_t* row, int x0, int x1, float u, float v, float du, float dv, const SoftwareTexture& texture,
                   Color32 c) {
   if (!texture.alpha.empty()) {
+    if (dv == 0) {
+      // Upright (a glyph at a fraction of a pixel): the row reads one texture row.
+      const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
+      const uint8_t* coverages = texture.alpha.data() + size_t(ty) * size_t(texture.width);
+      const float width = float(texture.width);
+      for (int x = x0; x < x1; ++x, u += du) {
+        const uint32_t coverage = coverages[std::clamp(int(u * width), 0, texture.width - 1)];
+        if (coverage == 0 && kMode != BlendMode::None) continue;
+        BlendPixel(row[x], Mul255(c.a, coverage), c.r, c.g, c.b, kMode);
+      }
+      return;
+    }
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       const int tx = std::clamp(int(u * float(texture.width)), 0, texture.width - 1);
       const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
