@@ -29,6 +29,7 @@ ParseResult ParseAppOptions(int argc, const char* const* argv) {
   std::string seed;
   std::string frames;
   std::string turns;
+  std::string renderer = "auto";
   // Numbers are read here rather than by CLI11, whose conversion saturates one too large for
   // its type (a count of 2^63 would run for ever) and reads a leading 0 as octal.
   const CLI::Validator positive(
@@ -59,6 +60,10 @@ ParseResult ParseAppOptions(int argc, const char* const* argv) {
   cli.add_option("--remote-config", options.remoteConfigUrl, "URL of the remote configuration (a JSON object)");
   cli.add_option("--lang", options.lang, "Language code, e.g. en or de");
   cli.add_option("--window", window, "Window size WxH, e.g. 540x960");
+  cli.add_option("--renderer", renderer,
+                 "How the window draws: auto (the graphics card when there is one, else software), "
+                 "accelerated or software")
+      ->check(CLI::IsMember({"auto", "accelerated", "software"}));
   cli.add_flag("--autoplay", options.autoplay, "Let a simple player play through the real input path");
   auto* turnsOption = cli.add_option("--turns", turns, "Stop after N turns")->type_name("N")->check(positive);
 
@@ -83,6 +88,9 @@ ParseResult ParseAppOptions(int argc, const char* const* argv) {
     std::cerr << "mergeguard: " << error.what() << "\nRun with --help for the options.\n";
     return {std::nullopt, 2};
   }
+  options.windowDrawing = renderer == "accelerated" ? WindowDrawing::Accelerated
+                          : renderer == "software"  ? WindowDrawing::Software
+                                                    : WindowDrawing::Automatic;
   if (*seedOption) ParsesWhole(seed, options.seed.emplace());
   if (*framesOption) ParsesWhole(frames, options.frames.emplace());
   if (*turnsOption) ParsesWhole(turns, options.turns.emplace());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSettings.h"
+
 namespace mg {
 
 struct AppOptions {
@@ -18,6 +20,7 @@ struct AppOptions {
   std::string lang;
   int windowWidth = 540;
   int windowHeight = 960;
+  WindowDrawing windowDrawing = WindowDrawing::Automatic;  // --renderer auto|accelerated|software
   bool autoplay = false;
   std::optional<int64_t> turns;
 };

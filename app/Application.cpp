@@ -42,7 +42,9 @@ int RunApplication(const AppOptions& options) {
 
   std::unique_ptr<Host> host;
   try {
-    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>());
+    RenderSettings render;
+    render.windowDrawing = options.windowDrawing;
+    host = std::make_unique<Host>(hostOptions, std::make_unique<SdlHostBackend>(render));
   } catch (const std::exception& failure) {
     LogErrorF("The game cannot start: {}", failure.what());
     return 1;

@@ -7,9 +7,14 @@
 // fade and volleys follow one another; every kCycle frames the board starts over (untimed),
 // so what a frame holds does not depend on how many frames the benchmark ran. The floor is
 // the same renderer's empty frame, drawn each time.
+// With MG_FRAME_PNG=PREFIX set, the offscreen runs also write their first busy frame and the
+// live frame after a second of play as PREFIX-WxH-first.png and PREFIX-WxH-live.png, so the
+// pictures can be compared across a change of the rasteriser.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "FullBoard.h"
 #include "platform/render/NullRenderer.h"
@@ -24,10 +29,29 @@ using mg::bench::FullBoard;
 enum Mode { kFloor = 0, kStill = 1, kLive = 2, kRedrawn = 3 };
 constexpr int kCycle = 60;
 
+void WritePicture(Renderer& renderer, glm::ivec2 screen, const char* moment) {
+  const char* prefix = std::getenv("MG_FRAME_PNG");
+  auto* offscreen = dynamic_cast<OffscreenRenderer*>(&renderer);
+  if (!prefix || !offscreen) return;
+  offscreen->SavePng(std::string(prefix) + "-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + "-" + moment + ".png");
+}
+
 void Run(benchmark::State& state, Renderer& renderer, glm::ivec2 screen, Mode mode) {
   auto board = std::make_unique<FullBoard>(screen);
   board->StartBusy();
   board->Draw(renderer);  // warm the glyph cache and the projections
+  if (mode == kLive && std::getenv("MG_FRAME_PNG")) {
+    WritePicture(renderer, screen, "first");
+    for (int i = 0; i < kCycle; ++i) {
+      board->LiveFrame();
+      board->Draw(renderer);
+    }
+    WritePicture(renderer, screen, "live");
+    board.reset();
+    board = std::make_unique<FullBoard>(screen);
+    board->StartBusy();
+    board->Draw(renderer);
+  }
   int frames = 0;
   for (auto _ : state) {
     if (mode == kLive) {

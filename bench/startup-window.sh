@@ -2,7 +2,10 @@
 # The window's start-up and cost, side by side with an empty SDL2 program, under Xvfb
 # (or the DISPLAY given): the first presented frame from outside (process launch to the line
 # saying so), the game's first interactive frame the same way, an idle main menu's CPU a
-# frame over 600 frames, and each process's memory. Not run by ./test.
+# frame over 600 frames, and each process's memory. The game draws the way it chooses itself
+# (--renderer auto: software without a GPU render node) and the empty program draws the same
+# way; the memory of the other way (both accelerated, or both software) is printed beside it.
+# Not run by ./test.
 # Usage: bench/startup-window.sh [BUILD_DIR] (default build/rel, a Release build with the game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,10 +29,15 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-alsa}
 
-python3 - "$work" "$game" <<'PY'
+# The game's own rule for --renderer auto, so the empty program draws the same way.
+drawing=software
+compgen -G "/dev/dri/renderD*" >/dev/null && drawing=accelerated
+
+python3 - "$work" "$game" "$drawing" <<'PY'
 import os, statistics, subprocess, sys, time
 
-work, game = sys.argv[1], sys.argv[2]
+work, game, drawing = sys.argv[1], sys.argv[2], sys.argv[3]
+other = "software" if drawing == "accelerated" else "accelerated"
 runs = 7
 
 def until_line(cmd, markers, env=None, timeout=60):
@@ -52,13 +60,16 @@ def until_line(cmd, markers, env=None, timeout=60):
     p.wait()
     return found
 
-def game_cmd(data, frames):
-    return [game, "--data-dir", data, "--frames", str(frames), "--seed", "1"]
+def game_cmd(data, frames, renderer="auto"):
+    return [game, "--data-dir", data, "--frames", str(frames), "--seed", "1", "--renderer", renderer]
+
+def empty_cmd(frames, renderer):
+    return [f"{work}/empty_window", "540", "960", str(frames), renderer]
 
 empty, first, started = [], [], []
 for i in range(runs):
     # The empty program and the game take turns, so a busy moment hurts both alike.
-    e = until_line([f"{work}/empty_window"], [b"first frame presented"])
+    e = until_line(empty_cmd(0, drawing), [b"first frame presented"])
     # The game's line comes once the frame that ran GameStarted is presented.
     g = until_line(game_cmd(f"{work}/data{i}", 100000), [b"First interactive frame", b"GameStarted after"])
     if e: empty.append(e[0])
@@ -68,6 +79,7 @@ for i in range(runs):
 if not empty or not first:
     sys.exit("startup-window: a program did not report its first frame")
 med = statistics.median
+print(f"both drawing {drawing} (the game's choice on this machine)")
 print(f"empty SDL2 window, first presented frame: median {med(empty):.1f} ms (runs: {', '.join(f'{v:.0f}' for v in empty)})")
 print(f"game window, first interactive frame:     median {med(first):.1f} ms (runs: {', '.join(f'{v:.0f}' for v in first)})")
 print(f"  the game's own line: {started[-1].strip()}")
@@ -90,8 +102,14 @@ cpu_long = [r[0] for r in results_long]
 per_frame = (med(cpu_long) - med(cpu_short)) / (long_ - short) * 1000
 print(f"idle main menu: {per_frame:.3f} ms CPU a frame over {long_ - short} frames (all threads; target under 1)")
 
-cpu_empty, rss_empty, out_empty = cpu_and_memory([f"{work}/empty_window", "540", "960", "600"])
+cpu_empty, rss_empty, out_empty = cpu_and_memory(empty_cmd(600, drawing))
 game_peak = med([r[1] for r in results_long])
-print(f"memory, peak resident: empty SDL2 window {rss_empty:.1f} MiB, game window {game_peak:.1f} MiB "
+print(f"memory, peak resident, {drawing}: empty SDL2 window {rss_empty:.1f} MiB, game window {game_peak:.1f} MiB "
       f"(difference {game_peak - rss_empty:.1f} MiB; target under 25)")
+
+# The other way, for comparison: both draw it.
+_, rss_other_empty, _ = cpu_and_memory(empty_cmd(600, other))
+game_other = med([cpu_and_memory(game_cmd(data, long_, other))[1] for _ in range(3)])
+print(f"memory, peak resident, {other}: empty SDL2 window {rss_other_empty:.1f} MiB, game window {game_other:.1f} MiB "
+      f"(difference {game_other - rss_other_empty:.1f} MiB)")
 PY

@@ -72,6 +72,15 @@ struct Edge {
   float At(float y) const { return x0 + (y - y0) * slope; }
 };
 
+// The first pixel whose centre lies at or past `edge`: ceil(edge - 0.5) to an int, without
+// the library's ceil, which this build's instruction set makes a slow sequence and which
+// runs twice a row. The same integer as int(std::ceil(...)) for every finite value an int holds.
+inline int FirstPixelFrom(float edge) {
+  const float v = edge - 0.5f;
+  const int t = int(v);  // toward zero
+  return t + int(float(t) < v);
+}
+
 inline bool Above(const Vertex& p, const Vertex& q) {
   return p.position.y < q.position.y || (p.position.y == q.position.y && p.position.x < q.position.x);
 }
@@ -101,6 +110,18 @@ template <BlendMode kMode>
 void TexturedSpan(uint32_t* row, int x0, int x1, float u, float v, float du, float dv, const SoftwareTexture& texture,
                   Color32 c) {
   if (!texture.alpha.empty()) {
+    if (dv == 0) {
+      // Upright (a glyph at a fraction of a pixel): the row reads one texture row.
+      const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
+      const uint8_t* coverages = texture.alpha.data() + size_t(ty) * size_t(texture.width);
+      const float width = float(texture.width);
+      for (int x = x0; x < x1; ++x, u += du) {
+        const uint32_t coverage = coverages[std::clamp(int(u * width), 0, texture.width - 1)];
+        if (coverage == 0 && kMode != BlendMode::None) continue;
+        BlendPixel(row[x], Mul255(c.a, coverage), c.r, c.g, c.b, kMode);
+      }
+      return;
+    }
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       const int tx = std::clamp(int(u * float(texture.width)), 0, texture.width - 1);
       const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
@@ -112,16 +133,24 @@ void TexturedSpan(uint32_t* row, int x0, int x1, float u, float v, float du, flo
   }
   if (kMode == BlendMode::Alpha && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
     // An image drawn as it is (a label put together once): most texels are clear or opaque.
-    for (int x = x0; x < x1; ++x, u += du, v += dv) {
-      const uint32_t t = Texel(texture, u, v);
+    auto put = [&](int x, uint32_t t) {
       const uint32_t a = t >> 24;
-      if (a == 0) continue;
+      if (a == 0) return;
       if (a == 255) {
         row[x] = t;
-        continue;
+        return;
       }
       BlendPixel(row[x], a, (t >> 16) & 0xff, (t >> 8) & 0xff, t & 0xff, BlendMode::Alpha);
+    };
+    if (dv == 0) {
+      // Upright (a label at a fraction of a pixel): the row reads one texture row.
+      const int ty = std::clamp(int(v * float(texture.height)), 0, texture.height - 1);
+      const uint32_t* texels = texture.argb.data() + size_t(ty) * size_t(texture.width);
+      const float width = float(texture.width);
+      for (int x = x0; x < x1; ++x, u += du) put(x, texels[std::clamp(int(u * width), 0, texture.width - 1)]);
+      return;
     }
+    for (int x = x0; x < x1; ++x, u += du, v += dv) put(x, Texel(texture, u, v));
     return;
   }
   for (int x = x0; x < x1; ++x, u += du, v += dv) {
@@ -168,8 +197,8 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
   float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
   if (!(std::abs(area) > 1e-8f)) return;  // as DrawsTriangle
 
-  int yStart = std::max(clipY0_, int(std::ceil(p0.y - 0.5f)));
-  int yEnd = std::min(clipY1_, int(std::ceil(p2.y - 0.5f)));
+  int yStart = std::max(clipY0_, FirstPixelFrom(p0.y));
+  int yEnd = std::min(clipY1_, FirstPixelFrom(p2.y));
   if (yStart >= yEnd) return;
 
   // Attribute gradients over the plane of the triangle: colour (and uv when textured).
@@ -193,14 +222,17 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
   }
   if (flat && !texture && c0.a == 0 && mode != BlendMode::None) return;
 
+  // Three opaque corners give alpha 255 at every pixel (its gradient is zero), which source-over
+  // and replace both write as it is.
+  const bool opaqueShade = !flat && !texture && mode != BlendMode::Additive && c0.a == 255 && c1.a == 255 && c2.a == 255;
   const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
   for (int y = yStart; y < yEnd; ++y) {
     float yc = float(y) + 0.5f;
     float xLong = longEdge.At(yc);
     float xShort = yc < p1.y ? upper.At(yc) : lower.At(yc);
     float left = std::min(xLong, xShort), right = std::max(xLong, xShort);
-    int x0 = std::max(clipX0_, int(std::ceil(left - 0.5f)));
-    int x1 = std::min(clipX1_, int(std::ceil(right - 0.5f)));
+    int x0 = std::max(clipX0_, FirstPixelFrom(left));
+    int x1 = std::min(clipX1_, FirstPixelFrom(right));
     if (x0 >= x1) continue;
     uint32_t* row = Row(y);
 
@@ -223,6 +255,12 @@ void SoftwareRasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Ve
     }
     float r = c0.r + gr.x * fx + gr.y * fy, g = c0.g + gg.x * fx + gg.y * fy;
     float bl = c0.b + gb.x * fx + gb.y * fy, al = c0.a + ga.x * fx + ga.y * fy;
+    if (opaqueShade) {
+      // Shaded but opaque (a lit mesh): every pixel replaces what was there.
+      for (int x = x0; x < x1; ++x, r += gr.x, g += gg.x, bl += gb.x)
+        row[x] = Pack(255, ClampByte(r), ClampByte(g), ClampByte(bl));
+      continue;
+    }
     for (int x = x0; x < x1; ++x) {
       uint32_t sr = ClampByte(r), sg = ClampByte(g), sb = ClampByte(bl), sa = ClampByte(al);
       if (texture) {
@@ -273,34 +311,39 @@ bool SoftwareRasterizer::FillConvex(const Vertex* const* points, int count, Blen
     if (Above(*points[i], *points[top])) top = i;
     if (Above(*points[bottom], *points[i])) bottom = i;
   }
-  int yStart = std::max(clipY0_, int(std::ceil(points[top]->position.y - 0.5f)));
-  int yEnd = std::min(clipY1_, int(std::ceil(points[bottom]->position.y - 0.5f)));
+  int yStart = std::max(clipY0_, FirstPixelFrom(points[top]->position.y));
+  int yEnd = std::min(clipY1_, FirstPixelFrom(points[bottom]->position.y));
   if (yStart >= yEnd) return true;
   struct Chain {
     int from, step;
     int at;  // index of the upper point of the current edge
-    int edgeAt = -1;  // the point `edge` was made from
-    Edge edge;
+    Edge edge{};
+    float edgeEnd = 0;  // the y of the edge's lower end: rows at or past it move on
   };
   Chain chains[2] = {{top, 1, top}, {top, count - 1, top}};
-  auto next = [&](int i, int step) { return (i + step) % count; };
+  // The step is 1 or count - 1, so one subtraction wraps it (a remainder a row is a division).
+  auto next = [&](int i, int step) { return i + step >= count ? i + step - count : i + step; };
+  for (Chain& chain : chains) {
+    chain.edge = Edge(*points[chain.at], *points[next(chain.at, chain.step)]);
+    chain.edgeEnd = points[next(chain.at, chain.step)]->position.y;
+  }
   for (int y = yStart; y < yEnd; ++y) {
     const float yc = float(y) + 0.5f;
     float x[2];
     for (Chain& chain : chains) {
       // Move down the chain to the edge whose rows hold yc (its upper end at or above).
-      while (chain.at != bottom && !(yc < points[next(chain.at, chain.step)]->position.y)) chain.at = next(chain.at, chain.step);
-      if (chain.at == bottom) return true;  // cannot happen below the bottom row; stay safe
-      // An edge is made once, not once a row (its slope costs a division).
-      if (chain.edgeAt != chain.at) {
+      if (!(yc < chain.edgeEnd)) {
+        while (chain.at != bottom && !(yc < points[next(chain.at, chain.step)]->position.y)) chain.at = next(chain.at, chain.step);
+        if (chain.at == bottom) return true;  // cannot happen below the bottom row; stay safe
+        // An edge is made once, not once a row (its slope costs a division).
         chain.edge = Edge(*points[chain.at], *points[next(chain.at, chain.step)]);
-        chain.edgeAt = chain.at;
+        chain.edgeEnd = points[next(chain.at, chain.step)]->position.y;
       }
       x[&chain - chains] = chain.edge.At(yc);
     }
     const float left = std::min(x[0], x[1]), right = std::max(x[0], x[1]);
-    const int x0 = std::max(clipX0_, int(std::ceil(left - 0.5f)));
-    const int x1 = std::min(clipX1_, int(std::ceil(right - 0.5f)));
+    const int x0 = std::max(clipX0_, FirstPixelFrom(left));
+    const int x1 = std::min(clipX1_, FirstPixelFrom(right));
     if (x0 >= x1) continue;
     uint32_t* row = Row(y);
     FlatSpan(row + x0, row + x1, c, mode);

@@ -7,6 +7,11 @@
 #include <iterator>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -72,11 +77,54 @@ struct FontLibrary::Sized final : IGlyphMetrics {
   float Ascent() const override { return ascent; }
 };
 
+namespace {
+
+// A font file mapped read-only: only the tables and glyphs a session uses come into memory
+// (a few hundred KiB of the files' 1.4 MiB), and the page cache holds them once for every
+// process. Font files are replaced, not rewritten in place, by package upgrades.
+class MappedFontFile {
+ public:
+  MappedFontFile() = default;
+  MappedFontFile(const MappedFontFile&) = delete;
+  MappedFontFile& operator=(const MappedFontFile&) = delete;
+  ~MappedFontFile() { clear(); }
+
+  bool Open(const std::string& path) {
+    clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+      void* at = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        bytes_ = static_cast<const unsigned char*>(at);
+        size_ = size_t(info.st_size);
+      }
+    }
+    ::close(fd);
+    return !empty();
+  }
+  void clear() {
+    if (bytes_) ::munmap(const_cast<unsigned char*>(bytes_), size_);
+    bytes_ = nullptr;
+    size_ = 0;
+  }
+  bool empty() const { return size_ == 0; }
+  const unsigned char* data() const { return bytes_; }
+  size_t size() const { return size_; }
+
+ private:
+  const unsigned char* bytes_ = nullptr;
+  size_t size_ = 0;
+};
+
+}  // namespace
+
 struct FontLibrary::Face {
   std::string name;
   std::string path;
   bool tried = false;
-  std::vector<unsigned char> data;  // outlives every opened size
+  MappedFontFile data;  // outlives every opened size
   std::unordered_map<int, std::unique_ptr<Sized>> sizes;
   Sized* lastSized = nullptr;
 
@@ -125,8 +173,7 @@ FontLibrary::Face& FontLibrary::FaceOf(FontId font) {
   if (!face.tried) {
     face.tried = true;
     StartTtf();
-    std::ifstream in(face.path, std::ios::binary);
-    if (in) face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face.data.Open(face.path);
     if (face.data.empty() || !ttfStarted_) {
       face.data.clear();
       LogWarningF("font \"{}\" could not be read from {}; its text is measured approximately and not drawn",

@@ -3,9 +3,10 @@
 // go out through SDL_image): no display needed. Used for the headless run's screenshot
 // and for pixel tests. Pixels are read back after EndFrame.
 //
-// Triangles are filled by our own scanline rasteriser rather than SDL's software
-// renderer: it is several times faster on the many small triangles of round shapes,
-// and it keeps additive blending on axis-aligned quads.
+// Triangles are filled by our own scanline rasteriser (SoftwareDrawExecutor, which the
+// software window shares) rather than SDL's software renderer: it is several times faster
+// on the many small triangles of round shapes, and it keeps additive blending on
+// axis-aligned quads.
 // Errors: construction throws std::runtime_error naming the cause; SavePng returns false and logs.
 #include <memory>
 #include <string>

@@ -45,6 +45,7 @@ MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_GetRendererInfo, (SDL_Rende
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_GetRendererOutputSize, (SDL_Renderer* renderer, int* w, int* h),
                       (renderer, w, h), -1)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), SDL_Window*, SDL_GetWindowFromID, (Uint32 id), (id), nullptr)
+MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), SDL_Surface*, SDL_GetWindowSurface, (SDL_Window* window), (window), nullptr)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), Uint32, SDL_GetWindowID, (SDL_Window* window), (window), 0)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), void, SDL_GetWindowSize, (SDL_Window* window, int* w, int* h),
                       (window, w, h), )
@@ -66,6 +67,8 @@ MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_RenderGeometry,
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), void, SDL_RenderPresent, (SDL_Renderer* renderer), (renderer), )
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_RenderSetClipRect, (SDL_Renderer* renderer, const SDL_Rect* rect),
                       (renderer, rect), -1)
+MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_SetSurfaceBlendMode,
+                      (SDL_Surface* surface, SDL_BlendMode blendMode), (surface, blendMode), -1)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value),
                       SDL_FALSE)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_SetRenderDrawBlendMode,
@@ -78,6 +81,10 @@ MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_SetTextureScaleMode,
                       (SDL_Texture* texture, SDL_ScaleMode scaleMode), (texture, scaleMode), -1)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), void, SDL_SetWindowTitle, (SDL_Window* window, const char* title),
                       (window, title), )
+MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_UpdateWindowSurface, (SDL_Window* window), (window), -1)
+MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_UpperBlit,
+                      (SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect),
+                      (src, srcrect, dst, dstrect), -1)
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), void, SDL_UnlockSurface, (SDL_Surface* surface), (surface), )
 MG_FORWARD_TO_LIBRARY(mg::SdlCoreLibrary(), int, SDL_UpdateTexture,
                       (SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch),

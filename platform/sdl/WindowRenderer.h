@@ -1,7 +1,10 @@
 #pragma once
-// The game window: an SDL window with an accelerated renderer, or SDL's software
-// renderer when no accelerated one starts. The window's size in pixels is the screen
-// space (no high-DPI scaling), so mouse coordinates and screen points agree.
+// The game window: an SDL window drawn either by SDL's accelerated renderer or, in software,
+// by our own rasteriser straight into the window's surface (the pixels a screenshot shows,
+// with no GL driver loaded). The settings' windowDrawing chooses; Automatic takes the
+// accelerated renderer only when the machine has a graphics card (see WindowDrawingChoice),
+// and an accelerated renderer that does not start falls back to software. The window's size
+// in pixels is the screen space (no high-DPI scaling), so mouse coordinates and screen points agree.
 // Errors: construction throws std::runtime_error naming what could not start; drawing never throws.
 #include <memory>
 #include <string>
@@ -17,7 +20,6 @@ struct WindowOptions {
   std::string title = "Mergeguard";
   glm::ivec2 size{540, 960};
   bool resizable = true;
-  bool software = false;  // skip the accelerated renderer
 };
 
 class WindowRenderer final : public Renderer {
@@ -29,9 +31,12 @@ class WindowRenderer final : public Renderer {
 
   /// SDL's id of the window, for matching window events.
   uint32_t WindowId() const;
-  /// The renderer SDL chose ("opengl", "software"...).
+  /// What draws: the accelerated renderer SDL chose ("opengl", "opengles2"...) or "software".
   std::string BackendName() const;
   void SetTitle(const std::string& title);
+  /// A pixel of the last frame drawn in software; transparent black outside the window or
+  /// when the accelerated renderer draws (its pixels are the driver's).
+  Color32 ReadPixel(int x, int y) const;
 
  protected:
   glm::ivec2 BackendBeginFrame() override;

@@ -16,7 +16,7 @@ ParseResult Parse(std::vector<const char*> args) {
 TEST(AppOptions, ReadsEveryOption) {
   ParseResult result = Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "10",
                               "--remote-config", "http://127.0.0.1:1/c", "--lang", "de", "--window", "720x1280",
-                              "--screenshot", "out.png", "--autoplay", "--turns", "5"});
+                              "--screenshot", "out.png", "--autoplay", "--turns", "5", "--renderer", "software"});
   ASSERT_TRUE(result.options);
   const AppOptions& o = *result.options;
   EXPECT_TRUE(o.headless);
@@ -30,12 +30,30 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.turns, 5);
+  EXPECT_EQ(o.windowDrawing, WindowDrawing::Software);
+}
+
+TEST(AppOptions, RendererNamesEachWayOfDrawingAndDefaultsToTheMachinesChoice) {
+  const struct {
+    std::vector<const char*> args;
+    WindowDrawing drawing;
+  } cases[] = {
+      {{}, WindowDrawing::Automatic},
+      {{"--renderer", "auto"}, WindowDrawing::Automatic},
+      {{"--renderer", "accelerated"}, WindowDrawing::Accelerated},
+      {{"--renderer", "software"}, WindowDrawing::Software},
+  };
+  for (const auto& c : cases) {
+    ParseResult result = Parse(c.args);
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->windowDrawing, c.drawing) << (c.args.empty() ? "no option" : c.args[1]);
+  }
 }
 
 TEST(AppOptions, BadOptionsExitWithStatusTwo) {
   for (auto args : std::vector<std::vector<const char*>>{
            {"--frames", "0"}, {"--frames", "many"}, {"--window", "12"}, {"--window", "0x100"},
-           {"--no-such-option"}, {"--seed", "-1x"}}) {
+           {"--no-such-option"}, {"--seed", "-1x"}, {"--renderer", "opengl"}}) {
     ParseResult result = Parse(args);
     EXPECT_FALSE(result.options) << args[0];
     EXPECT_EQ(result.exitCode, 2) << args[0];

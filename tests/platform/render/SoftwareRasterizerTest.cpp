@@ -1,5 +1,7 @@
 // The convex fill against the triangle fill it stands in for: the same pixels over shapes,
-// blend modes and clips, drawn over a patterned background so every blend shows.
+// blend modes and clips, drawn over a patterned background so every blend shows. The
+// triangle fill against a plain reference: pixel centres inside the triangle, colours
+// interpolated across it, also where the triangle runs off the target's left and top.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,6 +131,69 @@ TEST(SoftwareRasterizerConvex, RefusesWhatItCannotFillAsOneSpanARow) {
     for (const Vertex& p : points) polygon.push_back(&p);
     EXPECT_FALSE(target.raster.FillConvex(polygon.data(), int(polygon.size()), BlendMode::Alpha));
     EXPECT_EQ(target.pixels, before) << "nothing drawn";
+  }
+}
+
+// Shaded triangles (a lit mesh's faces: opaque corners of three colours) and translucent ones,
+// over and off every edge of the target, against centres tested by edge functions and colours
+// interpolated from the corners. A centre within a hair of an edge may go either way, so a
+// stray pixel or two is allowed; a pixel column off at an edge (a rounding slip in where a row
+// starts, as for negative coordinates) is not.
+TEST(SoftwareRasterizerTriangle, CoversTheCentresInsideAndInterpolatesItsCorners) {
+  struct Tri {
+    const char* name;
+    glm::vec2 p[3];
+  };
+  const Tri tris[] = {
+      {"inside", {{5.3f, 4.1f}, {52.7f, 13.9f}, {17.2f, 41.6f}}},
+      {"off the left and top", {{-11.3f, -6.2f}, {30.4f, 7.7f}, {-3.9f, 33.1f}}},
+      {"off the right and bottom", {{40.6f, 20.2f}, {77.1f, 35.3f}, {50.8f, 61.4f}}},
+      {"a sliver", {{2.2f, 44.6f}, {60.9f, 3.3f}, {61.7f, 5.1f}}},
+      {"wound the other way", {{17.2f, 41.6f}, {52.7f, 13.9f}, {5.3f, 4.1f}}},
+      // Edges a fraction of a pixel inside the target's first column and row: their first
+      // pixel is column (row) 0, from an edge less half a pixel just below zero.
+      {"left edge at x = 0.2", {{0.2f, 3.3f}, {0.2f, 40.7f}, {30.6f, 20.1f}}},
+      {"top edge at y = 0.3", {{3.1f, 0.3f}, {50.3f, 0.3f}, {20.2f, 30.7f}}},
+  };
+  const Color32 corners[3] = {{250, 10, 40, 255}, {20, 230, 60, 255}, {30, 70, 240, 255}};
+  for (const Tri& tri : tris) {
+    for (uint8_t alpha : {uint8_t(255), uint8_t(150)}) {
+      SCOPED_TRACE(std::string(tri.name) + (alpha == 255 ? ", opaque" : ", translucent"));
+      Target target;
+      const std::vector<uint32_t> before = target.pixels;
+      Vertex v[3];
+      for (int k = 0; k < 3; ++k) v[k] = {tri.p[k], {corners[k].r, corners[k].g, corners[k].b, alpha}, {0, 0}};
+      target.raster.FillTriangle(v[0], v[1], v[2], BlendMode::Alpha, nullptr);
+      const glm::vec2 a = tri.p[0], b = tri.p[1], c = tri.p[2];
+      auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+      const float area = edge(a, b, c);
+      int wrongCoverage = 0, wrongColour = 0, covered = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const glm::vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
+          const float wa = edge(b, c, centre) / area, wb = edge(c, a, centre) / area, wc = edge(a, b, centre) / area;
+          const bool inside = wa > 0 && wb > 0 && wc > 0;
+          const uint32_t got = target.pixels[size_t(y) * kW + size_t(x)], was = before[size_t(y) * kW + size_t(x)];
+          if (inside != (got != was)) {
+            ++wrongCoverage;
+            continue;
+          }
+          if (!inside) continue;
+          ++covered;
+          for (int shift : {16, 8, 0}) {
+            const int channel = shift == 16 ? 0 : shift == 8 ? 1 : 2;
+            auto byte = [&](const Color32& col) { return float(channel == 0 ? col.r : channel == 1 ? col.g : col.b); };
+            const float source = wa * byte(corners[0]) + wb * byte(corners[1]) + wc * byte(corners[2]);
+            const float under = float((was >> shift) & 0xff);
+            const float expected = (source * float(alpha) + under * float(255 - alpha)) / 255.0f;
+            if (std::abs(float((got >> shift) & 0xff) - expected) > 2.0f) ++wrongColour;
+          }
+          if (alpha == 255 && (got >> 24) != 255) ++wrongColour;
+        }
+      EXPECT_GT(covered, 20);
+      EXPECT_LE(wrongCoverage, 2);
+      EXPECT_EQ(wrongColour, 0);
+    }
   }
 }
 

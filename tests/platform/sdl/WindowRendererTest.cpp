@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Color.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlVideo.h"
 
 namespace mg::test {
@@ -42,8 +43,9 @@ TEST(WindowRenderer, OpensAWindowDrawsAFrameAndClosesTwice) {
     options.title = "Mergeguard window test";
     options.size = {320, 480};
     options.resizable = false;
-    options.software = true;  // a virtual X server has no graphics card
-    WindowRenderer window(options);
+    RenderSettings settings;
+    settings.windowDrawing = WindowDrawing::Software;  // a virtual X server has no graphics card
+    WindowRenderer window(options, settings);
     EXPECT_NE(window.WindowId(), 0u);
     EXPECT_EQ(window.BackendName(), "software");
     EXPECT_NE(SdlVideo::DriverName(), "dummy");
@@ -76,6 +78,56 @@ TEST(WindowRendererTest, OpensAndDrawsAFrameWithoutADisplay) {
     EXPECT_GE(window.Stats().batches, 2);
   }
   EXPECT_EQ(SdlVideo::DriverName(), "dummy");
+  SdlVideo::Quit();
+}
+
+// One frame of shapes, translucency, additive light and text, drawn the same on any renderer.
+void DrawScene(Renderer& r) {
+  r.BeginFrame();
+  r.Clear(Color::FromBytes(20, 30, 40));
+  r.FillRoundedRect({6, 6, 70, 40}, 9, Color::FromBytes(200, 60, 60));
+  r.FillCircle({80, 50}, 22.5f, Color(0.2f, 0.8f, 0.4f, 0.6f));
+  r.SetBlendMode(BlendMode::Additive);
+  r.FillCircle({40, 60}, 14, Color(0.5f, 0.3f, 0.9f, 0.7f));
+  r.SetBlendMode(BlendMode::Alpha);
+  const glm::vec2 outline[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  r.DrawOutlinedText("12", glm::vec2(70.3f, 18.6f), TextStyle{}, colors::Black, outline);
+  r.DrawText("ok", glm::vec2(10, 50), TextStyle{});
+  r.EndFrame();
+}
+
+// Drawn in software, the window shows the pixels a screenshot of the same frame holds, and
+// an unchanged frame is not drawn again until the window asks for it.
+TEST(WindowRendererTest, SoftwareWindowShowsTheScreenshotsPixelsAndSkipsUnchangedFrames) {
+  std::string error;
+  ASSERT_TRUE(SdlVideo::Init(true, error)) << error;
+  {
+    WindowOptions options;
+    options.size = {120, 80};
+    RenderSettings settings;
+    settings.windowDrawing = WindowDrawing::Software;
+    WindowRenderer window(options, settings);
+    EXPECT_EQ(window.BackendName(), "software");
+    OffscreenRenderer offscreen({120, 80});
+    DrawScene(window);
+    DrawScene(offscreen);
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const Color32 shown = window.ReadPixel(x, y), shot = offscreen.ReadPixel(x, y);
+        differing += shown.r != shot.r || shown.g != shot.g || shown.b != shot.b;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(window.ReadPixel(2, 78), (Color32{20, 30, 40, 255}));
+
+    EXPECT_EQ(window.FramesDrawn(), 1);
+    DrawScene(window);
+    EXPECT_EQ(window.FramesDrawn(), 1);
+    EXPECT_EQ(window.FramesSkipped(), 1);
+    window.Invalidate();  // as after an expose
+    DrawScene(window);
+    EXPECT_EQ(window.FramesDrawn(), 2);
+  }
   SdlVideo::Quit();
 }
 
