@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -130,8 +129,14 @@ FontLibrary::Face& FontLibrary::FaceOf(FontId font) {
   Face& face = *faces_[font];
   if (!face.tried) {
     face.tried = true;
-    std::ifstream in(face.path, std::ios::binary);
-    if (in) face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read of its known size: a face is most of a megabyte, and the first frame waits for it.
+    std::ifstream in(face.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : std::streamoff(-1);
+    if (size > 0) {
+      face.data.resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      if (!in.read(reinterpret_cast<char*>(face.data.data()), size)) face.data.clear();
+    }
     if (face.data.empty() || !ttfStarted_) {
       face.data.clear();
       LogWarningF("font \"{}\" could not be read from {}; its text is measured approximately and not drawn",
