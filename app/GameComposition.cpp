@@ -119,7 +119,8 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   IFileStorage* storage = services.storage;
   IClock* clock = services.clock;
   std::shared_ptr<IRandomSource> random = host.RandomPtr();
-  // The start-up registers the channel and schedules each reminder in one update: one write.
+  // The start-up registers the channel and schedules each reminder in one update: one write. The
+  // store is made while the context starts, so it is held from the update after that one.
   auto notificationsNow = std::make_shared<std::weak_ptr<FileLocalNotifications>>();
   composition.holdStartUpdateWrites = [notificationsNow]() -> std::shared_ptr<void> {
     struct Held {

@@ -32,7 +32,7 @@ class FileLocalNotifications final : public ILocalNotifications {
   /// Reads the file and drops the notifications already due (logged as shown); once.
   /// RegisterChannel and Schedule call it first when nobody did.
   void Initialize() override;
-  /// Adds or replaces a channel by id and rewrites the file.
+  /// Adds or replaces a channel by id and rewrites the file when the channel changed.
   void RegisterChannel(const NotificationChannel& channel) override;
   /// Adds or replaces a notification by id; false (logged) for an unregistered channel or a
   /// failed write (inside a batch the write comes at its end, and this answers true).
