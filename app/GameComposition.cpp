@@ -119,9 +119,22 @@ AppComposition MakeGameComposition(GameApplication& app, Host& host, const GameC
   IFileStorage* storage = services.storage;
   IClock* clock = services.clock;
   std::shared_ptr<IRandomSource> random = host.RandomPtr();
-  Chain<Injector>(composition.bindImplicit, [storage, clock, random](Injector& injector) {
+  // The start-up registers the channel and schedules each reminder in one update: one write. The
+  // store is made while the context starts, so it is held from the update after that one.
+  auto notificationsNow = std::make_shared<std::weak_ptr<FileLocalNotifications>>();
+  composition.holdStartUpdateWrites = [notificationsNow]() -> std::shared_ptr<void> {
+    struct Held {
+      explicit Held(std::shared_ptr<FileLocalNotifications> held) : store(std::move(held)), batch(*store) {}
+      std::shared_ptr<FileLocalNotifications> store;  // outlives its batch
+      FileLocalNotifications::WriteBatch batch;
+    };
+    auto store = notificationsNow->lock();
+    return store ? std::make_shared<Held>(std::move(store)) : nullptr;
+  };
+  Chain<Injector>(composition.bindImplicit, [storage, clock, random, notificationsNow](Injector& injector) {
     auto notifications =
         std::make_shared<FileLocalNotifications>(*storage, [clock] { return clock->UtcNow(); });
+    *notificationsNow = notifications;
     injector.Bind<ILocalNotifications>().CrossContext().ToValue(notifications);
     injector.Bind<IRetentionAnalytics>().ToSingle<RetentionAnalytics>();
     injector.Bind<ILoadingTips>().ToValue(std::make_shared<LocalizedLoadingTips>(random));

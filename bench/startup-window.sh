@@ -66,6 +66,12 @@ def game_cmd(data, frames, renderer="auto"):
 def empty_cmd(frames, renderer):
     return [f"{work}/empty_window", "540", "960", str(frames), renderer]
 
+def load():
+    """The machine's load averages: every figure here is wall time, and others' work stretches it."""
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+print(f"load average before the runs: {load()}")
 empty, first, started = [], [], []
 for i in range(runs):
     # The empty program and the game take turns, so a busy moment hurts both alike.
@@ -83,7 +89,7 @@ print(f"both drawing {drawing} (the game's choice on this machine)")
 print(f"empty SDL2 window, first presented frame: median {med(empty):.1f} ms (runs: {', '.join(f'{v:.0f}' for v in empty)})")
 print(f"game window, first interactive frame:     median {med(first):.1f} ms (runs: {', '.join(f'{v:.0f}' for v in first)})")
 print(f"  the game's own line: {started[-1].strip()}")
-print(f"ratio game / empty: {med(first) / med(empty):.2f} (target under 1.5)")
+print(f"ratio game / empty: {med(first) / med(empty):.2f} (target under 1.5; load average after: {load()})")
 
 def cpu_and_memory(cmd):
     """CPU seconds (user + system, every thread) and peak/last resident memory in MiB."""

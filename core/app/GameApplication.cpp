@@ -35,6 +35,7 @@ struct GameApplication::Owned {
   std::unique_ptr<PreferencesStore> preferences;
   NextFrameHelper nextFrame;
   ScopedConnection gameStarted;
+  std::function<std::shared_ptr<void>()> holdStartUpdateWrites;
 };
 
 GameApplication::GameApplication(Host& host, GameApplicationOptions options)
@@ -55,6 +56,7 @@ GameApplication::GameApplication(Host& host, GameApplicationOptions options)
 GameApplication::~GameApplication() { Shutdown(); }
 
 void GameApplication::Start(AppComposition composition) {
+  owned_->holdStartUpdateWrites = composition.holdStartUpdateWrites;
   HostServices services = services_;
   SceneManager& scenes = host_.Scenes();
   scenes.RegisterScene(scenes::Splash, [services](Scene& scene) { BuildSplashScene(scene, services); });
@@ -98,8 +100,10 @@ std::int64_t GameApplication::FrameCount() const { return host_.Clock().FrameCou
 
 void GameApplication::Frame() {
   if (host_.Starting()) {
-    // The start-up commands save the preferences several times within one update: one write.
+    // The start-up commands save the preferences several times within one update: one write;
+    // the same for the modules' stores the composition holds back.
     PreferencesStore::SaveBatch batch(*owned_->preferences);
+    const std::shared_ptr<void> held = owned_->holdStartUpdateWrites ? owned_->holdStartUpdateWrites() : nullptr;
     host_.RunFrame();
   } else {
     host_.RunFrame();

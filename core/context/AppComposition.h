@@ -65,6 +65,10 @@ struct AppComposition {
   std::function<void(Injector&)> bindImplicit;
   /// Signal bindings of signals the core does not own (the save writer, localisation).
   std::function<void(CommandBinder&)> bindModuleCommands;
+  /// Called as each start-up update begins; what it returns is released as that update ends (by
+  /// return or by an exception), and writes once what the update's saves asked for: stores of the
+  /// modules that batch their writes, as the application does for the preferences. Empty: none.
+  std::function<std::shared_ptr<void>()> holdStartUpdateWrites;
 
   // StartApp
   SequenceStep<StartApp> prepareLocalization;

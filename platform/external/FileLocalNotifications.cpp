@@ -42,6 +42,23 @@ FileLocalNotifications::FileLocalNotifications(IFileStorage& storage, Clock utcN
   if (!utcNow_) utcNow_ = [] { return std::chrono::system_clock::now(); };
 }
 
+FileLocalNotifications::~FileLocalNotifications() {
+  try {
+    Flush();
+  } catch (...) {
+    LogCurrentException("writing the notifications");
+  }
+}
+
+FileLocalNotifications::WriteBatch::~WriteBatch() {
+  if (--store_.batchDepth_ != 0) return;
+  try {
+    store_.Flush();
+  } catch (...) {
+    LogCurrentException("writing the notifications");
+  }
+}
+
 void FileLocalNotifications::Initialize() {
   if (initialized_) return;
   initialized_ = true;
@@ -58,13 +75,18 @@ void FileLocalNotifications::Initialize() {
       ++it;
     }
   }
-  if (changed) Write();
+  if (changed) Changed();
 }
 
 void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
   Initialize();
-  channels_[channel.Id] = channel;
-  Write();
+  auto [it, added] = channels_.try_emplace(channel.Id, channel);
+  if (!added) {
+    // Every start registers its channel again: unchanged, it writes nothing.
+    if (it->second == channel && !unsaved_) return;
+    it->second = channel;
+  }
+  Changed();
 }
 
 bool FileLocalNotifications::Schedule(const LocalNotification& notification) {
@@ -74,8 +96,12 @@ bool FileLocalNotifications::Schedule(const LocalNotification& notification) {
               notification.Channel);
     return false;
   }
-  pending_[notification.Id] = notification;
-  return Write();
+  auto [it, added] = pending_.try_emplace(notification.Id, notification);
+  if (!added) {
+    if (it->second == notification && !unsaved_) return true;
+    it->second = notification;
+  }
+  return Changed();
 }
 
 std::vector<LocalNotification> FileLocalNotifications::Pending() const {
@@ -116,7 +142,14 @@ void FileLocalNotifications::Load() {
   }
 }
 
-bool FileLocalNotifications::Write() {
+bool FileLocalNotifications::Changed() {
+  unsaved_ = true;
+  if (batchDepth_ > 0) return true;
+  return Flush();
+}
+
+bool FileLocalNotifications::Flush() {
+  if (!unsaved_) return true;
   nlohmann::json channels = nlohmann::json::array();
   for (const auto& [id, channel] : channels_) {
     channels.push_back({{"Id", channel.Id},
@@ -129,6 +162,7 @@ bool FileLocalNotifications::Write() {
   const std::string text = nlohmann::json{{"Channels", channels}, {"Pending", pending}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   try {
     storage_.WriteAtomic(fileName_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    unsaved_ = false;
     return true;
   } catch (const std::exception& error) {
     LogErrorF("Cannot write {}: {}", fileName_, error.what());

@@ -15,6 +15,8 @@ struct NotificationChannel {
   std::string Description;
   /// 0 (none) to 5; 4 is high, the heads-up level.
   int Importance = 3;
+
+  bool operator==(const NotificationChannel&) const = default;
 };
 
 struct LocalNotification {
@@ -25,6 +27,8 @@ struct LocalNotification {
   std::string Group;
   std::string Channel;
   std::chrono::system_clock::time_point FireTime;
+
+  bool operator==(const LocalNotification&) const = default;
 };
 
 class ILocalNotifications {

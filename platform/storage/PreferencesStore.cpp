@@ -99,18 +99,21 @@ float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
   return defaultValue;
 }
 
-void PreferencesStore::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
-  dirty_ = true;
-}
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
-void PreferencesStore::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
-}
+void PreferencesStore::SetInt(std::string_view key, int value) { Put(key, value); }
 
-void PreferencesStore::SetFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), value);
+void PreferencesStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+
+void PreferencesStore::Put(std::string_view key, Value value) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    // Every start sets some values to what they already are: no change, so nothing to write.
+    if (it->second == value) return;
+    it->second = std::move(value);
+  }
   dirty_ = true;
 }
 

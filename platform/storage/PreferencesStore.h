@@ -30,7 +30,8 @@ class PreferencesStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
 
-  /// Stores a value, replacing any value of any kind under the key.
+  /// Stores a value, replacing any value of any kind under the key; the value it already holds
+  /// changes nothing (nothing for the next Save to write).
   void SetString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -70,6 +71,8 @@ class PreferencesStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  /// Stores a value; one equal to the stored one (same kind and value) is no change.
+  void Put(std::string_view key, Value value);
   void Load();
   void KeepAside(const std::string& reason);
 

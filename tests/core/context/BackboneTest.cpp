@@ -276,6 +276,34 @@ TEST_F(Backbone, AComponentWhoseStartFailsKeepsTheGameFromStarting) {
   EXPECT_EQ(app->Context()->Get<LogicGuard>()->Components().size(), 1u);
 }
 
+// The modules' stores batch their writes over each start-up update: held from before the update's
+// work runs until before Frame returns, never over the game's own updates.
+TEST_F(Backbone, EveryStartUpdateHoldsTheModulesWritesUntilItEnds) {
+  remote->endAtStart = true;
+  AppComposition composition = Composition();
+  int opened = 0;
+  int released = 0;
+  composition.holdStartUpdateWrites = [&] {
+    ++opened;
+    return std::shared_ptr<void>(static_cast<void*>(nullptr), [&](void*) { ++released; });
+  };
+  app->Start(std::move(composition));
+  int frames = 0;
+  while (!app->IsGameStarted() && frames < 120) {
+    bool heldDuringWork = false;
+    host->Dispatcher().Post([&] { heldDuringWork = opened == released + 1; });
+    Frame();
+    ++frames;
+    EXPECT_TRUE(heldDuringWork) << "update " << frames;
+    EXPECT_EQ(opened, frames);
+    EXPECT_EQ(released, opened) << "released before the update returns";
+  }
+  ASSERT_TRUE(app->IsGameStarted());
+  Frames(3);
+  EXPECT_EQ(opened, frames);
+  EXPECT_EQ(released, opened);
+}
+
 TEST_F(Backbone, QuitIsLoggedOnce) {
   remote->endAtStart = true;
   app->Start(Composition());

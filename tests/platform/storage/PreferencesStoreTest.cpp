@@ -1,6 +1,7 @@
 #include "platform/storage/PreferencesStore.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,39 @@ TEST(PreferencesStore, SavesInABatchBecomeOneWriteAndFlushWritesAtOnce) {
   EXPECT_TRUE(prefs.HasUnsavedChanges());
   EXPECT_TRUE(prefs.Save());
   EXPECT_EQ(PreferencesStore(storage).GetString("e"), "5");
+}
+
+// A start sets several values to what they already hold: that writes nothing, while another value,
+// or the same value of another kind, is a change.
+TEST(PreferencesStore, AValueSetToWhatItHoldsIsNoChange) {
+  MemoryFileStorage storage;
+  PreferencesStore prefs(storage);
+  FillSample(prefs);
+  ASSERT_TRUE(prefs.Save());
+  const int settled = storage.ChangeCount();
+
+  prefs.SetString("language", "en");
+  prefs.SetInt("sound", 1);
+  prefs.SetFloat("volume", 0.7f);
+  EXPECT_FALSE(prefs.HasUnsavedChanges());
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(storage.ChangeCount(), settled);
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+  };
+  for (const Case& c : {Case{"another string", [&] { prefs.SetString("language", "de"); }},
+                        Case{"an int where a float was", [&] { prefs.SetInt("whole", 2); }},
+                        Case{"a string where an int was", [&] { prefs.SetString("sound", "1"); }}}) {
+    SCOPED_TRACE(c.name);
+    c.set();
+    EXPECT_TRUE(prefs.HasUnsavedChanges());
+    ASSERT_TRUE(prefs.Save());
+  }
+  const PreferencesStore reread(storage);
+  EXPECT_EQ(reread.GetString("language"), "de");
+  EXPECT_EQ(reread.GetInt("whole"), 2);
+  EXPECT_EQ(reread.GetString("sound"), "1");
 }
 
 TEST(PreferencesStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
