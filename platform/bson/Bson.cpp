@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -13,7 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -469,6 +470,53 @@ MG_BSON_INLINE bool SameKeyBytes(const char* a, const char* b, std::size_t lengt
   return std::memcmp(a, b, length) == 0;
 }
 
+// The keys of a large object, as views of the input, in one open-addressed table: a node-based set
+// would take memory for every key.
+class KeyIndex {
+ public:
+  /// Room for `count` keys without growing.
+  void Reserve(std::size_t count) {
+    std::size_t size = 64;
+    while (size < 2 * count) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+  /// Adds the key; false when it is there already.
+  bool Insert(std::string_view key) {
+    if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(2 * slots_.size(), 64));
+    return Place(key.data(), key.size(), std::hash<std::string_view>{}(key));
+  }
+
+ private:
+  struct Slot {
+    const char* data = nullptr;  // never null for a key: keys point into the input
+    std::size_t size = 0;
+    std::size_t hash = 0;
+  };
+
+  bool Place(const char* data, std::size_t size, std::size_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.data == nullptr) {
+        slot = {data, size, hash};
+        ++count_;
+        return true;
+      }
+      if (slot.hash == hash && slot.size == size && std::memcmp(slot.data, data, size) == 0) return false;
+    }
+  }
+
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    count_ = 0;
+    for (const Slot& slot : old)
+      if (slot.data != nullptr) Place(slot.data, slot.size, slot.hash);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 // Adds a member unless its key is there already (then returns false).
 // An ordered object looks keys up one by one, so a large one gets a hash index; without it a
 // document with many keys (the pending rewards map) would decode in quadratic time. The index
@@ -477,19 +525,23 @@ MG_BSON_INLINE bool SameKeyBytes(const char* a, const char* b, std::size_t lengt
 template <typename Json>
 class MemberAppender {
  public:
-  explicit MemberAppender(Json& object) : members_(object.template get_ref<typename Json::object_t&>()) {}
+  /// `expected`: how many members the object seems to have (sizes the index of a large one).
+  MemberAppender(Json& object, std::size_t expected)
+      : members_(object.template get_ref<typename Json::object_t&>()), expected_(expected) {}
 
   /// The new member's value (null), or nullptr when the key is there already.
   Json* TryAppend(std::string_view inputKey) {
     if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-      if (index_.empty() && count_ < IndexFrom) {
+      if (count_ < IndexFrom) {
         for (std::size_t i = 0; i < count_; ++i)
           if (keys_[i].size == inputKey.size() && SameKeyBytes(keys_[i].data, inputKey.data(), inputKey.size()))
             return nullptr;
         keys_[count_++] = {inputKey.data(), inputKey.size()};
-        if (count_ == IndexFrom)
-          for (const Key& key : keys_) index_.emplace(key.data, key.size);
-      } else if (!index_.insert(inputKey).second) {
+        if (count_ == IndexFrom) {
+          index_.Reserve(expected_);
+          for (const Key& key : keys_) index_.Insert({key.data, key.size});
+        }
+      } else if (!index_.Insert(inputKey)) {
         return nullptr;
       }
       // The vector's own append, the key made in place.
@@ -514,7 +566,8 @@ class MemberAppender {
   };
   Key keys_[IndexFrom];
   std::size_t count_ = 0;
-  std::unordered_set<std::string_view> index_;
+  std::size_t expected_;
+  KeyIndex index_;
 };
 
 // One pass over the bytes builds the document and checks everything on the way: every length
@@ -535,9 +588,10 @@ class BsonReader {
       Elements<true>(at, length, depth, out, nullptr);
     } else {
       out = Json::object();
+      const std::size_t count = CountElements(at, length);
       if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
-        out.template get_ref<typename Json::object_t&>().reserve(CountElements(at, length));
-      MemberAppender<Json> members(out);
+        out.template get_ref<typename Json::object_t&>().reserve(count);
+      MemberAppender<Json> members(out, count);
       Elements<false>(at, length, depth, out, &members);
     }
   }
@@ -695,19 +749,27 @@ Json Decode(std::span<const std::uint8_t> bytes, const BsonReadOptions& options)
   return result;
 }
 
-// Empties the containers under `value` from the leaves up. Below the depth the codec reads to, the
-// rest is left to the destructor, which has no depth limit.
+// Empties the containers under `value` from the leaves up, the last member first: memory comes back
+// in the reverse of the order it was taken, so the allocator hands it out again in the same order and
+// the next document read is laid out as this one was, in rising addresses. Below the depth the codec
+// reads to, the rest is left to the destructor, which has no depth limit.
 template <typename Json>
 void EmptyTree(Json& value, int depth) noexcept {
   if (depth >= BsonMaxDepth) return;
   if (auto* object = value.template get_ptr<typename Json::object_t*>()) {
-    for (auto& member : *object)
-      if (member.second.is_structured()) EmptyTree(member.second, depth + 1);
-    object->clear();
+    while (!object->empty()) {
+      auto last = std::prev(object->end());
+      if (last->second.is_structured()) EmptyTree(last->second, depth + 1);
+      if constexpr (HasMemberArray<Json>)
+        object->pop_back();  // the vector's own: no shifting of what follows, as there is nothing
+      else
+        object->erase(last);
+    }
   } else if (auto* array = value.template get_ptr<typename Json::array_t*>()) {
-    for (auto& item : *array)
-      if (item.is_structured()) EmptyTree(item, depth + 1);
-    array->clear();
+    while (!array->empty()) {
+      if (array->back().is_structured()) EmptyTree(array->back(), depth + 1);
+      array->pop_back();
+    }
   }
 }
 

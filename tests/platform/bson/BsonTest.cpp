@@ -211,6 +211,20 @@ TEST(Bson, DuplicateKeysFollowTheChosenRule) {
   EXPECT_THROW(BsonToOrderedJson(manyBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
   EXPECT_THROW(BsonToJson(manyBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
 
+  // Thousands of keys (a pending rewards map), long ones, the repeat far in.
+  ordered_json rewards = ordered_json::object();
+  for (int i = 0; i < 5000; ++i) rewards["reward-" + std::to_string(i * 7919) + "-0123456789abcdef"] = i;
+  ordered_json repeated = rewards;
+  Bytes rewardBytes = JsonToBson(rewards);
+  EXPECT_EQ(BsonToOrderedJson(rewardBytes, {BsonDuplicateKeys::Reject}), rewards);
+  const Bytes tail = JsonToBson(ordered_json{{"reward-" + std::to_string(4321 * 7919) + "-0123456789abcdef", -1}});
+  rewardBytes.insert(rewardBytes.end() - 1, tail.begin() + 4, tail.end() - 1);  // its one element
+  const auto total = static_cast<std::uint32_t>(rewardBytes.size());
+  for (int i = 0; i < 4; ++i) rewardBytes[i] = static_cast<std::uint8_t>(total >> (8 * i));
+  EXPECT_THROW(BsonToOrderedJson(rewardBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
+  repeated["reward-" + std::to_string(4321 * 7919) + "-0123456789abcdef"] = -1;
+  EXPECT_EQ(BsonToOrderedJson(rewardBytes), repeated);
+
   // Array keys are positions, never duplicates.
   EXPECT_EQ(BsonToJson(JsonToBson(json{{"r", {1, 1}}}), {BsonDuplicateKeys::Reject})["r"], json({1, 1}));
 }
