@@ -210,7 +210,20 @@ void BM_SavePack(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePack);
 
+// Decoding, and freeing the document as the save loader does once it has read its records.
 void BM_BsonDecode(benchmark::State& state) {
+  const Bytes bson = mg::JsonToBson(SaveLikeDocument());
+  for (auto _ : state) {
+    ordered_json doc = mg::BsonToOrderedJson(bson);
+    benchmark::DoNotOptimize(&doc);
+    mg::FreeDocument(doc);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bson.size()));
+}
+BENCHMARK(BM_BsonDecode)->Unit(benchmark::kMillisecond);
+
+// The same with the document left to its destructor, to show what freeing costs that way.
+void BM_BsonDecodeDestructorFree(benchmark::State& state) {
   const Bytes bson = mg::JsonToBson(SaveLikeDocument());
   for (auto _ : state) {
     const ordered_json doc = mg::BsonToOrderedJson(bson);
@@ -218,6 +231,6 @@ void BM_BsonDecode(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bson.size()));
 }
-BENCHMARK(BM_BsonDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BsonDecodeDestructorFree)->Unit(benchmark::kMillisecond);
 
 }  // namespace

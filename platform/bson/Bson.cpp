@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -13,7 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,10 @@ namespace mg {
 namespace {
 
 // ---- writing ----
+
+// The per-element steps of the writer run some hundred thousand times a save: inlined, they cost no
+// calls or spills.
+#define MG_BSON_INLINE [[gnu::always_inline]] inline
 
 [[noreturn]] void ThrowTooLarge() { throw std::invalid_argument("BSON document too large"); }
 
@@ -56,15 +61,17 @@ class IndexKey {
 bool IsDateKey(const std::string& key) { return key.size() == 5 && std::memcmp(key.data(), BsonDateKey, 5) == 0; }
 
 template <typename T>
-void StoreLittleEndian(std::uint8_t* out, T value) {
+MG_BSON_INLINE void StoreLittleEndian(std::uint8_t* out, T value) {
   std::uint8_t bytes[sizeof value];
   std::memcpy(bytes, &value, sizeof value);
   if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof value);
   std::memcpy(out, bytes, sizeof value);
 }
 
+
+
 // Keys and most strings are a few bytes long; fixed-size moves beat a call into memcpy there.
-std::uint8_t* CopyBytes(std::uint8_t* out, const char* data, std::size_t length) {
+MG_BSON_INLINE std::uint8_t* CopyBytes(std::uint8_t* out, const char* data, std::size_t length) {
   if (length >= 8 && length <= 16) {
     std::memcpy(out, data, 8);
     std::memcpy(out + length - 8, data + length - 8, 8);
@@ -81,14 +88,15 @@ std::uint8_t* CopyBytes(std::uint8_t* out, const char* data, std::size_t length)
 
 // Where a writer's bytes go: plain memory that grows without clearing the new room (the result is
 // copied out at its size), or a caller's vector that is kept from call to call.
+// Resize makes room for at least `needed` bytes, `wanted` when it can, and returns the room made.
 class MallocStorage {
  public:
-  std::uint8_t* Resize(std::size_t capacity) {
-    auto* grown = static_cast<std::uint8_t*>(std::realloc(memory_.get(), capacity));
+  std::span<std::uint8_t> Resize(std::size_t /*needed*/, std::size_t wanted) {
+    auto* grown = static_cast<std::uint8_t*>(std::realloc(memory_.get(), wanted));
     if (!grown) throw std::bad_alloc();
     (void)memory_.release();
     memory_.reset(grown);
-    return grown;
+    return {grown, wanted};
   }
   std::vector<std::uint8_t> Finish(std::size_t size) && { return std::vector<std::uint8_t>(memory_.get(), memory_.get() + size); }
 
@@ -102,9 +110,15 @@ class MallocStorage {
 class VectorStorage {
  public:
   explicit VectorStorage(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  std::uint8_t* Resize(std::size_t capacity) {
-    bytes_.resize(capacity);
-    return bytes_.data();
+  std::span<std::uint8_t> Resize(std::size_t needed, std::size_t wanted) {
+    // A vector clears every byte it grows by: inside the room it already has, it grows in steps, so
+    // a document a little longer than the last one does not clear the whole spare room each time.
+    constexpr std::size_t Step = 64 * 1024;
+    if (wanted > bytes_.capacity() || wanted <= bytes_.size())
+      bytes_.resize(wanted);
+    else
+      bytes_.resize(std::min(wanted, std::max(needed, bytes_.size() + Step)));
+    return bytes_;
   }
   void Finish(std::size_t size) && { bytes_.resize(size); }
 
@@ -114,19 +128,35 @@ class VectorStorage {
 
 // Writes elements straight into a byte buffer; a document's length is written once its end is known.
 // Every element first makes room for all of its own bytes, so the stores after that need no checks.
+// An ordered object keeps its members in one array (a map's are nodes of their own).
+template <typename Json>
+inline constexpr bool HasMemberArray = std::is_same_v<Json, nlohmann::ordered_json>;
+
 template <typename Storage>
 class BsonWriter {
  public:
   BsonWriter(Storage storage, std::size_t expectedSize) : storage_(std::move(storage)) {
-    Resize(0, std::max<std::size_t>(expectedSize, 256));
+    const std::size_t first = std::max<std::size_t>(expectedSize, 256);
+    Resize(0, first, first);
   }
 
   template <typename Json>
   void Members(const Json& object, int depth) {
     const std::size_t start = BeginDocument();
-    for (const auto& [key, value] : *object.template get_ptr<const typename Json::object_t*>()) {
-      CheckKey(key);
-      Element(key, value, depth);
+    const auto& members = *object.template get_ptr<const typename Json::object_t*>();
+    if constexpr (HasMemberArray<Json>) {
+      const auto* member = members.data();
+      const std::size_t count = members.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (count > ReadAheadFrom) ReadAhead(i, count, [&](std::size_t at) -> const Json& { return member[at].second; });
+        CheckKey(member[i].first);
+        Element(member[i].first, member[i].second, depth);
+      }
+    } else {
+      for (const auto& [key, value] : members) {
+        CheckKey(key);
+        Element(key, value, depth);
+      }
     }
     EndDocument(start);
   }
@@ -134,12 +164,65 @@ class BsonWriter {
   auto Finish() && { return std::move(storage_).Finish(Size()); }
 
  private:
+  // A document in memory is a tree of separately allocated nodes, so walking a long list of records
+  // (a save's cells) waits on one pointer after another. The walk asks for them ahead instead, one
+  // level further down the nearer the record is: its container, its members, then their own nodes.
+  static constexpr std::size_t ReadAheadFrom = 18;
+
+  template <typename At>
+  MG_BSON_INLINE static void ReadAhead(std::size_t i, std::size_t count, At at) {
+    if (i + 18 < count) PrefetchNode(at(i + 18));
+    if (i + 10 < count) PrefetchItems(at(i + 10));
+    if (i + 4 < count) PrefetchChildren(at(i + 4));
+  }
+
+  template <typename Json>
+  MG_BSON_INLINE static void PrefetchNode(const Json& value) {
+    if (const auto* object = value.template get_ptr<const typename Json::object_t*>()) __builtin_prefetch(object);
+    else if (const auto* array = value.template get_ptr<const typename Json::array_t*>()) __builtin_prefetch(array);
+    else if (const auto* text = value.template get_ptr<const typename Json::string_t*>()) __builtin_prefetch(text);
+  }
+
+  // The first few cache lines of a container's items, where a record's members are.
+  template <typename Json>
+  MG_BSON_INLINE static void PrefetchItems(const Json& value) {
+    const char* begin = nullptr;
+    std::size_t bytes = 0;
+    if (const auto* object = value.template get_ptr<const typename Json::object_t*>()) {
+      if constexpr (!HasMemberArray<Json>) return;
+      else {
+        begin = reinterpret_cast<const char*>(object->data());
+        bytes = object->size() * sizeof(*object->data());
+      }
+    } else if (const auto* array = value.template get_ptr<const typename Json::array_t*>()) {
+      begin = reinterpret_cast<const char*>(array->data());
+      bytes = array->size() * sizeof(*array->data());
+    } else {
+      return;
+    }
+    bytes = std::min<std::size_t>(bytes, 4 * 64);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(begin + offset);
+  }
+
+  template <typename Json>
+  MG_BSON_INLINE static void PrefetchChildren(const Json& value) {
+    if constexpr (HasMemberArray<Json>) {
+      if (const auto* object = value.template get_ptr<const typename Json::object_t*>()) {
+        const std::size_t count = std::min<std::size_t>(object->size(), 8);
+        for (std::size_t i = 0; i < count; ++i) PrefetchNode(object->data()[i].second);
+      }
+    }
+  }
+
   template <typename Json>
   void Elements(const Json& list, int depth) {
     const std::size_t start = BeginDocument();
     IndexKey key;
-    for (const auto& value : *list.template get_ptr<const typename Json::array_t*>()) {
-      Element(key.View(), value, depth);
+    const auto& items = *list.template get_ptr<const typename Json::array_t*>();
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (count > ReadAheadFrom) ReadAhead(i, count, [&](std::size_t at) -> const Json& { return items[at]; });
+      Element(key.View(), items[i], depth);
       key.Next();
     }
     EndDocument(start);
@@ -217,14 +300,14 @@ class BsonWriter {
     throw std::invalid_argument("A \"$date\" value must be integer milliseconds");
   }
 
-  void Integer(std::string_view key, std::int64_t number) {
+  MG_BSON_INLINE void Integer(std::string_view key, std::int64_t number) {
     if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
       Put(Header(0x10, key, 4), static_cast<std::int32_t>(number));
     else
       Put(Header(0x12, key, 8), number);
   }
 
-  static void CheckKey(std::string_view key) {
+  MG_BSON_INLINE static void CheckKey(std::string_view key) {
     if (IsValidUtf8(key, Utf8Nul::Refused)) return;
     if (key.find('\0') != std::string_view::npos) throw std::invalid_argument("BSON keys cannot hold a NUL character");
     throw std::invalid_argument("BSON key is not valid UTF-8");
@@ -232,7 +315,7 @@ class BsonWriter {
 
   // Writes the type byte and key of an element after making room for `payload` bytes more;
   // returns where the payload goes. The caller moves at_ past what it writes there.
-  std::uint8_t* Header(std::uint8_t type, std::string_view key, std::size_t payload) {
+  MG_BSON_INLINE std::uint8_t* Header(std::uint8_t type, std::string_view key, std::size_t payload) {
     Reserve(1 + key.size() + 1 + payload);
     std::uint8_t* out = at_;
     *out++ = type;
@@ -242,7 +325,7 @@ class BsonWriter {
   }
 
   template <typename T>
-  void Put(std::uint8_t* out, T value) {
+  MG_BSON_INLINE void Put(std::uint8_t* out, T value) {
     StoreLittleEndian(out, value);
     at_ = out + sizeof value;
   }
@@ -263,7 +346,7 @@ class BsonWriter {
 
   std::size_t Size() const { return static_cast<std::size_t>(at_ - base_); }
 
-  void Reserve(std::size_t bytes) {
+  MG_BSON_INLINE void Reserve(std::size_t bytes) {
     if (static_cast<std::size_t>(end_ - at_) < bytes) Grow(bytes);
   }
 
@@ -271,13 +354,14 @@ class BsonWriter {
     const std::size_t size = Size();
     if (bytes > MaxDocumentSize - size) ThrowTooLarge();
     const auto capacity = static_cast<std::size_t>(end_ - base_);
-    Resize(size, std::min(std::max(capacity * 2, size + bytes), MaxDocumentSize));
+    Resize(size, size + bytes, std::min(std::max(capacity * 2, size + bytes), MaxDocumentSize));
   }
 
-  void Resize(std::size_t size, std::size_t capacity) {
-    base_ = storage_.Resize(capacity);
+  void Resize(std::size_t size, std::size_t needed, std::size_t wanted) {
+    const std::span<std::uint8_t> room = storage_.Resize(needed, wanted);
+    base_ = room.data();
     at_ = base_ + size;
-    end_ = base_ + capacity;
+    end_ = base_ + room.size();
   }
 
   Storage storage_;
@@ -296,8 +380,9 @@ template <typename Json>
 void EncodeInto(const Json& document, std::vector<std::uint8_t>& out) {
   try {
     CheckRoot(document);
-    // The vector's own room is the first guess: a buffer kept for the same document is already right.
-    BsonWriter<VectorStorage> writer(VectorStorage(out), std::max(out.size(), out.capacity()));
+    // The last document's size is the first guess: a buffer kept for the same document is already
+    // right, and taking no more than that clears nothing.
+    BsonWriter<VectorStorage> writer(VectorStorage(out), out.size());
     writer.Members(document, 1);
     std::move(writer).Finish();
   } catch (...) {
@@ -333,6 +418,105 @@ T LoadLittleEndian(const std::uint8_t* in) {
   return value;
 }
 
+struct KeyScan {
+  std::size_t length;  // up to the first NUL, or to `end` when there is none
+  bool ascii;          // no byte before that NUL has its high bit set
+};
+
+// Finds the NUL that ends a key a word at a time, noting on the way whether the key is plain ASCII
+// (nearly every key is, and then needs no UTF-8 check). Keys are short: a call into memchr costs
+// more than the search. `end` is the end of the input, so every word read lies inside it.
+MG_BSON_INLINE KeyScan ScanKey(const std::uint8_t* begin, const std::uint8_t* end) {
+  constexpr std::uint64_t lows = 0x0101010101010101ull;
+  constexpr std::uint64_t highs = 0x8080808080808080ull;
+  std::uint64_t high = 0;
+  const std::uint8_t* at = begin;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; end - at >= 8; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      // The lowest flagged byte is the first NUL (flags above it may be false).
+      const std::uint64_t zeros = (word - lows) & ~word & highs;
+      if (zeros != 0) {
+        const int bits = std::countr_zero(zeros) & ~7;  // the bits of the bytes before the NUL
+        if (bits != 0) high |= word & highs & (~std::uint64_t{0} >> (64 - bits));
+        return {static_cast<std::size_t>(at - begin) + static_cast<std::size_t>(bits / 8), high == 0};
+      }
+      high |= word & highs;
+    }
+  }
+  for (; at < end && *at != 0; ++at) high |= *at & 0x80u;
+  return {static_cast<std::size_t>(at - begin), high == 0};
+}
+
+// Two keys of the same length: short ones are compared in two overlapping words, with no call.
+MG_BSON_INLINE bool SameKeyBytes(const char* a, const char* b, std::size_t length) {
+  if (length >= 8 && length <= 16) {
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + length - 8, 8);
+    std::memcpy(&b1, b + length - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (length >= 4 && length < 8) {
+    std::uint32_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + length - 4, 4);
+    std::memcpy(&b1, b + length - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return std::memcmp(a, b, length) == 0;
+}
+
+// The keys of a large object, as views of the input, in one open-addressed table: a node-based set
+// would take memory for every key.
+class KeyIndex {
+ public:
+  /// Room for `count` keys without growing.
+  void Reserve(std::size_t count) {
+    std::size_t size = 64;
+    while (size < 2 * count) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+  /// Adds the key; false when it is there already.
+  bool Insert(std::string_view key) {
+    if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(2 * slots_.size(), 64));
+    return Place(key.data(), key.size(), std::hash<std::string_view>{}(key));
+  }
+
+ private:
+  struct Slot {
+    const char* data = nullptr;  // never null for a key: keys point into the input
+    std::size_t size = 0;
+    std::size_t hash = 0;
+  };
+
+  bool Place(const char* data, std::size_t size, std::size_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.data == nullptr) {
+        slot = {data, size, hash};
+        ++count_;
+        return true;
+      }
+      if (slot.hash == hash && slot.size == size && std::memcmp(slot.data, data, size) == 0) return false;
+    }
+  }
+
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    count_ = 0;
+    for (const Slot& slot : old)
+      if (slot.data != nullptr) Place(slot.data, slot.size, slot.hash);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 // Adds a member unless its key is there already (then returns false).
 // An ordered object looks keys up one by one, so a large one gets a hash index; without it a
 // document with many keys (the pending rewards map) would decode in quadratic time. The index
@@ -341,20 +525,30 @@ T LoadLittleEndian(const std::uint8_t* in) {
 template <typename Json>
 class MemberAppender {
  public:
-  explicit MemberAppender(Json& object) : members_(object.template get_ref<typename Json::object_t&>()) {}
+  /// `expected`: how many members the object seems to have (sizes the index of a large one).
+  MemberAppender(Json& object, std::size_t expected)
+      : members_(object.template get_ref<typename Json::object_t&>()), expected_(expected) {}
 
   /// The new member's value (null), or nullptr when the key is there already.
   Json* TryAppend(std::string_view inputKey) {
     if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-      if (index_.empty() && count_ < IndexFrom) {
+      if (count_ < IndexFrom) {
         for (std::size_t i = 0; i < count_; ++i)
-          if (keys_[i] == inputKey) return nullptr;
-        keys_[count_++] = inputKey;
-        if (count_ == IndexFrom) index_.insert(keys_.begin(), keys_.end());
-      } else if (!index_.insert(inputKey).second) {
+          if (keys_[i].size == inputKey.size() && SameKeyBytes(keys_[i].data, inputKey.data(), inputKey.size()))
+            return nullptr;
+        keys_[count_++] = {inputKey.data(), inputKey.size()};
+        if (count_ == IndexFrom) {
+          index_.Reserve(expected_);
+          for (const Key& key : keys_) index_.Insert({key.data, key.size});
+        }
+      } else if (!index_.Insert(inputKey)) {
         return nullptr;
       }
-      return &members_.emplace_back(std::string(inputKey), nullptr).second;  // the vector's own append
+      // The vector's own append, the key made in place.
+      return &members_
+                  .emplace_back(std::piecewise_construct, std::forward_as_tuple(inputKey.data(), inputKey.size()),
+                                std::forward_as_tuple())
+                  .second;
     } else {
       auto [at, added] = members_.try_emplace(std::string(inputKey), nullptr);
       return added ? &at->second : nullptr;
@@ -364,10 +558,16 @@ class MemberAppender {
  private:
   static constexpr std::size_t IndexFrom = 16;
   typename Json::object_t& members_;
-  // The first keys live here, so a small object's check allocates nothing.
-  std::array<std::string_view, IndexFrom> keys_;
+  // The first keys live here, so a small object's check allocates nothing. Left uninitialised:
+  // only the first count_ are ever read, and clearing them all cost more than the check.
+  struct Key {
+    const char* data;
+    std::size_t size;
+  };
+  Key keys_[IndexFrom];
   std::size_t count_ = 0;
-  std::unordered_set<std::string_view> index_;
+  std::size_t expected_;
+  KeyIndex index_;
 };
 
 // One pass over the bytes builds the document and checks everything on the way: every length
@@ -377,35 +577,44 @@ template <typename Json>
 class BsonReader {
  public:
   BsonReader(std::span<const std::uint8_t> bytes, const BsonReadOptions& options)
-      : data_(bytes.data()), options_(options) {}
+      : data_(bytes.data()), end_(bytes.data() + bytes.size()), options_(options) {}
 
   // The document whose length field starts at `at`, `length` bytes long (checked by the caller:
   // at least 5, within its parent, ending in 0).
   void Document(std::size_t at, std::size_t length, bool isArray, int depth, Json& out) {
-    out = isArray ? Json::array() : Json::object();
-    const std::size_t count = CountElements(at, length);
     if (isArray) {
-      out.template get_ref<typename Json::array_t&>().reserve(count);
-    } else if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-      out.template get_ref<typename Json::object_t&>().reserve(count);
+      out = Json::array();
+      out.template get_ref<typename Json::array_t&>().reserve(CountElements(at, length));
+      Elements<true>(at, length, depth, out, nullptr);
+    } else {
+      out = Json::object();
+      const std::size_t count = CountElements(at, length);
+      if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+        out.template get_ref<typename Json::object_t&>().reserve(count);
+      MemberAppender<Json> members(out, count);
+      Elements<false>(at, length, depth, out, &members);
     }
-    std::optional<MemberAppender<Json>> members;
-    if (!isArray) members.emplace(out);
+  }
+
+ private:
+  template <bool IsArray>
+  void Elements(std::size_t at, std::size_t length, int depth, Json& out, MemberAppender<Json>* members) {
     const std::size_t last = at + length - 1;  // the terminator
     std::size_t pos = at + 4;
     while (pos < last) {
       const std::uint8_t type = data_[pos++];
       // Offsets in messages count from the start of the document the element is in.
       if (type == 0) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - 1 - at));
-      const auto* keyStart = reinterpret_cast<const char*>(data_ + pos);
-      const void* nul = std::memchr(keyStart, 0, last - pos);
-      if (nul == nullptr) throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - 1 - at));
-      const std::string_view key(keyStart, static_cast<std::size_t>(static_cast<const char*>(nul) - keyStart));
-      if (!IsValidUtf8(key, Utf8Nul::Refused)) throw CorruptDataError("BSON key is not valid UTF-8");
+      // The key's NUL must come before the document's terminator.
+      const KeyScan scan = ScanKey(data_ + pos, end_);
+      if (scan.length >= last - pos)
+        throw CorruptDataError(fmt::format("BSON data is malformed at offset {}", pos - 1 - at));
+      const std::string_view key(reinterpret_cast<const char*>(data_ + pos), scan.length);
+      if (!scan.ascii && !IsValidUtf8(key, Utf8Nul::Refused)) throw CorruptDataError("BSON key is not valid UTF-8");
       pos += key.size() + 1;
       Json* slot = nullptr;
       Json replaced;
-      if (isArray) {
+      if constexpr (IsArray) {
         slot = &out.template get_ref<typename Json::array_t&>().emplace_back();
       } else {
         slot = members->TryAppend(key);
@@ -420,7 +629,6 @@ class BsonReader {
     }
   }
 
- private:
   // Reads the value of an element of `type` that starts at `pos`, with room up to `end`; returns
   // where the next element starts.
   std::size_t Value(std::uint8_t type, std::string_view key, std::size_t documentStart, std::size_t pos,
@@ -496,9 +704,9 @@ class BsonReader {
     std::size_t pos = at + 4, count = 0;
     while (pos < last) {
       const std::uint8_t type = data_[pos++];
-      const void* nul = std::memchr(data_ + pos, 0, last - pos);
-      if (type == 0 || nul == nullptr) break;
-      pos = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - data_) + 1;
+      const std::size_t keyLength = ScanKey(data_ + pos, end_).length;
+      if (type == 0 || keyLength >= last - pos) break;
+      pos += keyLength + 1;
       std::size_t size = 0;
       switch (type) {
         case 0x01: case 0x09: case 0x12: size = 8; break;
@@ -526,6 +734,7 @@ class BsonReader {
   }
 
   const std::uint8_t* data_;
+  const std::uint8_t* end_;
   const BsonReadOptions& options_;
 };
 
@@ -538,6 +747,36 @@ Json Decode(std::span<const std::uint8_t> bytes, const BsonReadOptions& options)
   Json result;
   BsonReader<Json>(bytes, options).Document(0, bytes.size(), false, 1, result);
   return result;
+}
+
+// Empties the containers under `value` from the leaves up, the last member first: memory comes back
+// in the reverse of the order it was taken, so the allocator hands it out again in the same order and
+// the next document read is laid out as this one was, in rising addresses. Below the depth the codec
+// reads to, the rest is left to the destructor, which has no depth limit.
+template <typename Json>
+void EmptyTree(Json& value, int depth) noexcept {
+  if (depth >= BsonMaxDepth) return;
+  if (auto* object = value.template get_ptr<typename Json::object_t*>()) {
+    while (!object->empty()) {
+      auto last = std::prev(object->end());
+      if (last->second.is_structured()) EmptyTree(last->second, depth + 1);
+      if constexpr (HasMemberArray<Json>)
+        object->pop_back();  // the vector's own: no shifting of what follows, as there is nothing
+      else
+        object->erase(last);
+    }
+  } else if (auto* array = value.template get_ptr<typename Json::array_t*>()) {
+    while (!array->empty()) {
+      if (array->back().is_structured()) EmptyTree(array->back(), depth + 1);
+      array->pop_back();
+    }
+  }
+}
+
+template <typename Json>
+void Free(Json& document) noexcept {
+  EmptyTree(document, 1);
+  document = nullptr;
 }
 
 }  // namespace
@@ -554,5 +793,8 @@ nlohmann::json BsonToJson(std::span<const std::uint8_t> bytes, const BsonReadOpt
 nlohmann::ordered_json BsonToOrderedJson(std::span<const std::uint8_t> bytes, const BsonReadOptions& options) {
   return Decode<nlohmann::ordered_json>(bytes, options);
 }
+
+void FreeDocument(nlohmann::json& document) noexcept { Free(document); }
+void FreeDocument(nlohmann::ordered_json& document) noexcept { Free(document); }
 
 }  // namespace mg

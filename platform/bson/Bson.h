@@ -59,6 +59,13 @@ nlohmann::json BsonToJson(std::span<const std::uint8_t> bytes, const BsonReadOpt
 /// The same, keeping the members in their stored order.
 nlohmann::ordered_json BsonToOrderedJson(std::span<const std::uint8_t> bytes, const BsonReadOptions& options = {});
 
+/// Frees a document, leaving null in its place: the same as letting it go out of scope, only faster
+/// for a large tree (a decoded save). Containers are emptied from the leaves up, so each node is
+/// freed where it stands; the library's destructor instead moves every value of the tree onto a
+/// stack of its own first.
+void FreeDocument(nlohmann::json& document) noexcept;
+void FreeDocument(nlohmann::ordered_json& document) noexcept;
+
 /// A date-time value in this codec's JSON form: {"$date": millisecondsSinceEpoch}.
 template <typename Json = nlohmann::json>
 Json BsonDateTime(std::int64_t millisecondsSinceEpoch) {

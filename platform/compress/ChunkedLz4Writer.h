@@ -39,8 +39,21 @@ class ChunkedLz4Writer {
   /// The same into `out` (its contents replaced, its storage reused across calls).
   static void Compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out,
                        std::size_t blockSize = ChunkedLz4BlockSize);
+  /// The most bytes the stream for `dataSize` bytes can take.
+  static std::size_t MaxStreamSize(std::size_t dataSize, std::size_t blockSize = ChunkedLz4BlockSize);
+  /// The same stream into memory the caller keeps: `out` must hold MaxStreamSize(data.size()) bytes
+  /// (else std::invalid_argument, nothing written); returns the stream's length, and what lies past
+  /// it is undefined. The room is not cleared first, so a buffer kept from save to save costs no
+  /// work before its use.
+  static std::size_t CompressInto(std::span<const std::uint8_t> data, std::span<std::uint8_t> out,
+                                  std::size_t blockSize = ChunkedLz4BlockSize);
 
  private:
+  static std::size_t CheckedBlockSize(std::size_t blockSize);
+  /// Room one chunk of `blockLength` original bytes can need, its header included.
+  static std::size_t MaxChunkSize(std::size_t blockLength);
+  /// Writes one chunk at `out` (MaxChunkSize bytes of room); returns its end.
+  static std::uint8_t* WriteChunk(std::span<const std::uint8_t> block, std::uint8_t* out);
   void EmitChunk(std::span<const std::uint8_t> block);
 
   std::vector<std::uint8_t>& out_;

@@ -1,5 +1,6 @@
 #include "services/saves/SavePacker.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/bson/Bson.h"
@@ -27,7 +28,7 @@ namespace {
 // time. Only the finished file is new memory.
 struct PackScratch {
   std::vector<std::uint8_t> bson;
-  std::vector<std::uint8_t> stream;
+  std::vector<std::uint8_t> stream;  // room for the stream; only its first part is the last one written
 };
 
 PackScratch& Scratch() {
@@ -90,11 +91,15 @@ SaveBytes SavePacker::PackWithIv(const Json& document, std::span<const std::uint
 SaveBytes SavePacker::PackEncoded(std::span<const std::uint8_t> bson, std::span<const std::uint8_t> iv) const {
   if (!key_) throw std::runtime_error("The save cannot be packed: there is no save key");
   if (iv.size() != AesBlockSize) throw std::invalid_argument("The save's vector must be 16 bytes");
-  std::vector<std::uint8_t>& stream = Scratch().stream;
-  ChunkedLz4Writer::Compress(bson, stream);
+  // The stream's room only ever grows, so after the first save nothing clears or faults it in.
+  std::vector<std::uint8_t>& room = Scratch().stream;
+  const std::size_t needed = ChunkedLz4Writer::MaxStreamSize(bson.size());
+  if (room.size() < needed) room.assign(needed, 0);  // what it held is not needed
+  const auto stream = std::span<const std::uint8_t>(room).first(ChunkedLz4Writer::CompressInto(bson, room));
   SaveBytes file;
   file.reserve(AesBlockSize + Aes128CbcCipherLength(stream.size()));
-  file.insert(file.end(), iv.begin(), iv.end());
+  file.resize(AesBlockSize);
+  std::copy(iv.begin(), iv.end(), file.begin());
   Aes128CbcEncryptAppend(key_->Bytes(), iv, stream, file);
   return file;
 }

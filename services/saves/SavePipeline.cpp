@@ -1,5 +1,6 @@
 #include "services/saves/SavePipeline.h"
 
+#include "platform/bson/Bson.h"
 #include "platform/log/Log.h"
 #include "services/saves/SaveDocument.h"
 #include "services/saves/SaveModel.h"
@@ -25,6 +26,7 @@ std::shared_ptr<SaveModel> SavePipeline::Parse(std::span<const std::uint8_t> byt
   }
   converter_->ConvertToLatest(document);
   auto model = parser_->FromJson(document, now);
+  FreeDocument(document);  // a large save's tree frees much faster this way than by its destructor
   if (written) model->SourceVersion = *written;
   return model;
 }

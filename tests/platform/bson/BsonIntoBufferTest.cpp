@@ -36,5 +36,23 @@ TEST(BsonIntoBuffer, MatchesAFreshEncodeOverAnyOldContents) {
   }
 }
 
+// A kept buffer grows inside the room it already has in steps: documents that grow past the last
+// one, a little or a lot, within that room and beyond it, still come out whole.
+TEST(BsonIntoBuffer, GrowsPastTheLastDocumentWithinAndBeyondItsRoom) {
+  auto sized = [](int cells) {
+    ordered_json doc = ordered_json::object();
+    for (int i = 0; i < cells; ++i) doc["cells"].push_back({{"n", i}, {"s", std::string(i % 50, 'y')}});
+    return doc;
+  };
+  std::vector<std::uint8_t> kept;
+  for (int cells : {4000, 10, 4000, 4001, 9000, 20000}) {  // big, small, back within the room, past it
+    SCOPED_TRACE(cells);
+    const ordered_json doc = sized(cells);
+    JsonToBson(doc, kept);
+    EXPECT_EQ(kept, JsonToBson(doc));
+    EXPECT_EQ(BsonToOrderedJson(kept), doc);
+  }
+}
+
 }  // namespace
 }  // namespace mg::test

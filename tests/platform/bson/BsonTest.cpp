@@ -211,8 +211,88 @@ TEST(Bson, DuplicateKeysFollowTheChosenRule) {
   EXPECT_THROW(BsonToOrderedJson(manyBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
   EXPECT_THROW(BsonToJson(manyBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
 
+  // Thousands of keys (a pending rewards map), long ones, the repeat far in.
+  ordered_json rewards = ordered_json::object();
+  for (int i = 0; i < 5000; ++i) rewards["reward-" + std::to_string(i * 7919) + "-0123456789abcdef"] = i;
+  ordered_json repeated = rewards;
+  Bytes rewardBytes = JsonToBson(rewards);
+  EXPECT_EQ(BsonToOrderedJson(rewardBytes, {BsonDuplicateKeys::Reject}), rewards);
+  const Bytes tail = JsonToBson(ordered_json{{"reward-" + std::to_string(4321 * 7919) + "-0123456789abcdef", -1}});
+  rewardBytes.insert(rewardBytes.end() - 1, tail.begin() + 4, tail.end() - 1);  // its one element
+  const auto total = static_cast<std::uint32_t>(rewardBytes.size());
+  for (int i = 0; i < 4; ++i) rewardBytes[i] = static_cast<std::uint8_t>(total >> (8 * i));
+  EXPECT_THROW(BsonToOrderedJson(rewardBytes, {BsonDuplicateKeys::Reject}), CorruptDataError);
+  repeated["reward-" + std::to_string(4321 * 7919) + "-0123456789abcdef"] = -1;
+  EXPECT_EQ(BsonToOrderedJson(rewardBytes), repeated);
+
   // Array keys are positions, never duplicates.
   EXPECT_EQ(BsonToJson(JsonToBson(json{{"r", {1, 1}}}), {BsonDuplicateKeys::Reject})["r"], json({1, 1}));
+}
+
+// Keys are found and checked a word at a time, so every length, every place of a multi-byte
+// character and every place of a bad byte matters, most of all at the very end of the input.
+TEST(Bson, KeysOfEveryLengthAndPlaceReadBack) {
+  for (std::size_t length = 0; length <= 24; ++length) {
+    SCOPED_TRACE(length);
+    std::string key(length, 'k');
+    for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<char>('a' + i);
+    // The key on its own (its NUL then lies just before the input's last byte), and first of two.
+    const ordered_json alone = {{key, 1}};
+    EXPECT_EQ(BsonToOrderedJson(JsonToBson(alone)), alone);
+    const ordered_json first = {{key, 1}, {"z", 2}};
+    EXPECT_EQ(BsonToOrderedJson(JsonToBson(first)), first);
+    if (length < 2) continue;
+    // A two-byte character (é) at every place, and a stray continuation byte at every place.
+    for (std::size_t at = 0; at + 2 <= length; ++at) {
+      std::string wide = key;
+      wide.replace(at, 2, "\xc3\xa9");
+      const ordered_json doc = {{wide, true}};
+      EXPECT_EQ(BsonToOrderedJson(JsonToBson(doc)), doc) << "at " << at;
+      Bytes bytes = JsonToBson(ordered_json{{key, true}});
+      bytes[4 + 1 + at] = 0x80;  // past the length and the type byte
+      EXPECT_THROW(BsonToOrderedJson(bytes), CorruptDataError) << "at " << at;
+      EXPECT_THROW(BsonToJson(bytes), CorruptDataError) << "at " << at;
+    }
+    // Keys of one length that differ only in their first or only in their last byte are distinct;
+    // the same key twice is a duplicate.
+    std::string firstDiffers = key, lastDiffers = key;
+    firstDiffers.front() = 'Z';
+    lastDiffers.back() = 'Z';
+    const ordered_json distinct = {{key, 1}, {firstDiffers, 2}, {lastDiffers, 3}};
+    EXPECT_EQ(BsonToOrderedJson(JsonToBson(distinct), {BsonDuplicateKeys::Reject}), distinct);
+    Bytes twice = JsonToBson(ordered_json{{key, 1}, {lastDiffers, 2}});
+    twice[4 + 1 + length + 1 + 4 + 1 + length - 1] = static_cast<std::uint8_t>(key.back());  // lastDiffers -> key
+    EXPECT_THROW(BsonToOrderedJson(twice, {BsonDuplicateKeys::Reject}), CorruptDataError);
+  }
+}
+
+// A document freed with FreeDocument ends null with every node released (the sanitiser build
+// reports anything left over), however deep it is.
+TEST(Bson, FreeDocumentReleasesTreesOfAnyDepth) {
+  auto deep = [](int levels) {
+    ordered_json value = "leaf";
+    for (int i = 0; i < levels; ++i)
+      value = i % 2 ? ordered_json{{"a", std::move(value)}, {"b", i}} : ordered_json::array({std::move(value), i});
+    return value;
+  };
+  ordered_json saveShaped = BsonToOrderedJson(JsonToBson(EveryTypeJson()));
+  for (int i = 0; i < 50; ++i) saveShaped["cells"].push_back(EveryTypeJson());
+  const std::pair<const char*, ordered_json> cases[] = {
+      {"decoded save", saveShaped},
+      {"empty object", ordered_json::object()},
+      {"scalar", ordered_json("text")},
+      {"at the depth limit", deep(BsonMaxDepth)},
+      {"far past the depth limit", deep(5 * BsonMaxDepth)},
+  };
+  for (const auto& [name, document] : cases) {
+    SCOPED_TRACE(name);
+    ordered_json ordered = document;
+    FreeDocument(ordered);
+    EXPECT_TRUE(ordered.is_null());
+    json unordered = document;
+    FreeDocument(unordered);
+    EXPECT_TRUE(unordered.is_null());
+  }
 }
 
 TEST(Bson, RandomDamageIsAnErrorOrADecodeNeverACrash) {

@@ -74,6 +74,39 @@ TEST(ChunkedLz4, RoundTripsAndSplitsIntoMebibyteChunks) {
   }
 }
 
+// Writing into kept memory makes the same stream as the vector form, within the room it asks for,
+// whatever the memory held before.
+TEST(ChunkedLz4, CompressIntoKeptMemoryWritesTheSameStream) {
+  struct Case {
+    const char* name;
+    Bytes data;
+    std::size_t blockSize;
+  };
+  const Case cases[] = {
+      {"empty", {}, ChunkedLz4BlockSize},
+      {"one byte", {0x42}, ChunkedLz4BlockSize},
+      {"one block and a byte", Compressible(1048577), ChunkedLz4BlockSize},
+      {"incompressible, raw chunks", Random(1048576 + 1000), ChunkedLz4BlockSize},
+      {"small blocks, raw and compressed", Concat({Random(40), Bytes(40, 'z'), Random(7)}), 16},
+  };
+  Bytes room(16, 0xAB);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes expected = ChunkedLz4Writer::Compress(c.data, c.blockSize);
+    const std::size_t needed = ChunkedLz4Writer::MaxStreamSize(c.data.size(), c.blockSize);
+    EXPECT_GE(needed, expected.size());
+    if (room.size() < needed) room.resize(needed, 0xAB);
+    const std::size_t length = ChunkedLz4Writer::CompressInto(c.data, room, c.blockSize);
+    ASSERT_LE(length, room.size());
+    EXPECT_EQ(Bytes(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length)), expected);
+  }
+  // Too little room is refused before anything is written.
+  const Bytes data = Random(100);
+  Bytes small(ChunkedLz4Writer::MaxStreamSize(data.size()) - 1, 0xCD);
+  EXPECT_THROW(ChunkedLz4Writer::CompressInto(data, small), std::invalid_argument);
+  EXPECT_EQ(small, Bytes(small.size(), 0xCD));
+}
+
 TEST(ChunkedLz4, IncompressibleChunksAreStoredRawWithNoCompressedLength) {
   const Bytes data = Random(1048576 + 1000);
   const Bytes stream = ChunkedLz4Writer::Compress(data);
