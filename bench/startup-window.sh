@@ -72,10 +72,13 @@ def load():
         return " ".join(f.read().split()[:3])
 
 print(f"load average before the runs: {load()}")
-empty, first, started = [], [], []
+empty, empty_default, first, started = [], [], [], []
 for i in range(runs):
     # The empty program and the game take turns, so a busy moment hurts both alike.
     e = until_line(empty_cmd(0, drawing), [b"first frame presented"])
+    # SDL2's own default, what an empty program gets when it asks for nothing: accelerated first.
+    d = until_line(empty_cmd(0, "accelerated"), [b"first frame presented"])
+    if d: empty_default.append(d[0])
     # The game's line comes once the frame that ran GameStarted is presented.
     g = until_line(game_cmd(f"{work}/data{i}", 100000), [b"First interactive frame", b"GameStarted after"])
     if e: empty.append(e[0])
@@ -90,6 +93,9 @@ print(f"empty SDL2 window, first presented frame: median {med(empty):.1f} ms (ru
 print(f"game window, first interactive frame:     median {med(first):.1f} ms (runs: {', '.join(f'{v:.0f}' for v in first)})")
 print(f"  the game's own line: {started[-1].strip()}")
 print(f"ratio game / empty: {med(first) / med(empty):.2f} (target under 1.5; load average after: {load()})")
+if drawing != "accelerated" and empty_default:
+    print(f"empty SDL2 window with SDL's default (accelerated) renderer: median {med(empty_default):.1f} ms; "
+          f"ratio game / that: {med(first) / med(empty_default):.2f}")
 
 def cpu_and_memory(cmd):
     """CPU seconds (user + system, every thread) and peak/last resident memory in MiB."""
