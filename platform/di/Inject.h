@@ -66,7 +66,7 @@ class Inject {
 
  private:
   T* object_ = nullptr;
-  std::shared_ptr<T> owned_;
+  std::shared_ptr<void> owned_;  // only a new-per-injection object, kept alive here
   BindingName name_;
 };
 

@@ -41,6 +41,49 @@ void LogBindingWithoutTarget(const std::string& keyType) {
   LogErrorF("The binding of {} was given no target (ToSingle, ToNew or ToValue) and binds nothing", keyType);
 }
 
+BindingBuilderBase::~BindingBuilderBase() {
+  if (!done_ && std::uncaught_exceptions() == 0) {
+    // A builder dropped without a target binds nothing; that is always a mistake.
+    LogBindingWithoutTarget(firstKeyName_());
+  }
+}
+
+void BindingBuilderBase::MarkDone() {
+  if (done_) throw std::logic_error("a binding takes exactly one target");
+  done_ = true;
+}
+
+std::shared_ptr<void> BindingBuilderBase::MakeProvider(bool single, std::shared_ptr<void> (*make)(),
+                                                       void (*inject)(Injector&, void*), TypeNameFn typeName) const {
+  auto provider = std::make_shared<Injector::Provider>();
+  provider->kind = single ? Injector::Kind::Single : Injector::Kind::New;
+  provider->make = make;
+  provider->inject = inject;
+  provider->typeName = &typeName();
+  return provider;
+}
+
+std::shared_ptr<void> BindingBuilderBase::MakeValueProvider(std::shared_ptr<void> instance, TypeNameFn typeName,
+                                                            bool owned) const {
+  auto provider = std::make_shared<Injector::Provider>();
+  provider->kind = Injector::Kind::Value;
+  provider->typeName = &typeName();
+  provider->instance = std::move(instance);
+  if (owned) injector_.owned_.push_back(provider->instance);
+  return provider;
+}
+
+void BindingBuilderBase::AddKey(const std::shared_ptr<void>& provider, const std::type_info& key, std::size_t keyHash,
+                                void* (*cast)(void*), TypeNameFn keyName) const {
+  injector_.AddEntry(
+      Injector::MakeKey(key, keyHash, name_),
+      Injector::Entry{std::static_pointer_cast<Injector::Provider>(provider), cast, weak_, crossContext_}, keyName());
+}
+
+Injector::Key Injector::MakeKey(const std::type_info& type, std::size_t typeHash, const BindingName& name) {
+  return Key{std::type_index(type), name, typeHash ^ (name.Hash() * 0x9e3779b97f4a7c15ull)};
+}
+
 Injector::Injector() = default;
 
 Injector::~Injector() {
@@ -136,6 +179,15 @@ bool Injector::Resolve(const Key& key, Resolved& out, bool wantOwner) {
   if (wantOwner) out.owner = provider->instance;
   out.isNew = false;
   return true;
+}
+
+void* Injector::FillMember(const std::type_info& type, std::size_t typeHash, const BindingName& name,
+                           const std::string& (*typeName)(), const MemberContext& context,
+                           std::shared_ptr<void>& owned) {
+  Resolved resolved;
+  if (!Resolve(MakeKey(type, typeHash, name), resolved, false)) ThrowUnbound(typeName(), name, context);
+  owned = resolved.isNew ? std::move(resolved.owner) : nullptr;
+  return resolved.object;
 }
 
 void Injector::ThrowUnbound(const std::string& typeName, const BindingName& name, const MemberContext& context) {

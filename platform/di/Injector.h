@@ -52,10 +52,40 @@ class LazyInject;
 /// Logs the error for a binding started for `keyType` and never given a target.
 void LogBindingWithoutTarget(const std::string& keyType);
 
+/// What every binding builder holds, and the steps that do not depend on its types: out of
+/// line, so the hundreds of bindings share them.
+class BindingBuilderBase {
+ public:
+  BindingBuilderBase(const BindingBuilderBase&) = delete;
+  BindingBuilderBase& operator=(const BindingBuilderBase&) = delete;
+
+ protected:
+  using TypeNameFn = const std::string& (*)();
+  BindingBuilderBase(Injector& injector, TypeNameFn firstKeyName) : injector_(injector), firstKeyName_(firstKeyName) {}
+  /// Logs a builder dropped without a target.
+  ~BindingBuilderBase();
+  /// Throws std::logic_error for a second target.
+  void MarkDone();
+  /// The provider of a made object (single or new) or of a value.
+  std::shared_ptr<void> MakeProvider(bool single, std::shared_ptr<void> (*make)(), void (*inject)(Injector&, void*),
+                                     TypeNameFn typeName) const;
+  std::shared_ptr<void> MakeValueProvider(std::shared_ptr<void> instance, TypeNameFn typeName, bool owned) const;
+  /// Binds one key type to the provider.
+  void AddKey(const std::shared_ptr<void>& provider, const std::type_info& key, std::size_t keyHash,
+              void* (*cast)(void*), TypeNameFn keyName) const;
+
+  Injector& injector_;
+  TypeNameFn firstKeyName_;
+  BindingName name_;
+  bool weak_ = false;
+  bool crossContext_ = false;
+  bool done_ = false;
+};
+
 /// Builds one binding: optional modifiers first, then exactly one To... call,
 /// which makes the binding for every key at once (one object for all keys).
 template <typename... Keys>
-class [[nodiscard]] BindingBuilder {
+class [[nodiscard]] BindingBuilder : public BindingBuilderBase {
   using First = std::tuple_element_t<0, std::tuple<Keys...>>;
 
  public:
@@ -90,26 +120,20 @@ class [[nodiscard]] BindingBuilder {
     requires(!std::is_pointer_v<U>)
   void ToValue(U& object);
 
-  /// A builder dropped without a To... call binds nothing and logs it as the mistake it is.
-  ~BindingBuilder();
-  BindingBuilder(const BindingBuilder&) = delete;
-  BindingBuilder& operator=(const BindingBuilder&) = delete;
+  // A builder dropped without a To... call binds nothing and logs it as the mistake it is
+  // (~BindingBuilderBase).
 
  private:
   friend class Injector;
-  explicit BindingBuilder(Injector& injector) : injector_(injector) {}
+  explicit BindingBuilder(Injector& injector) : BindingBuilderBase(injector, &TypeName<First>) {}
   template <typename U>
   void CheckTarget();
   // The shared body of ToSingle and ToNew: a provider that default-constructs U, made once
   // (single) or at every resolution.
   template <typename U>
   void BindMade(bool single);
-
-  Injector& injector_;
-  BindingName name_;
-  bool weak_ = false;
-  bool crossContext_ = false;
-  bool done_ = false;
+  template <typename U>
+  void AddKeys(const std::shared_ptr<void>& provider) const;
 };
 
 class Injector {
@@ -212,6 +236,7 @@ class Injector {
  private:
   template <typename...>
   friend class BindingBuilder;
+  friend class BindingBuilderBase;
   template <typename>
   friend class ::mg::Inject;
   template <typename>
@@ -252,9 +277,11 @@ class Injector {
     static const std::size_t hash = std::type_index(typeid(T)).hash_code();
     return hash;
   }
+  /// The key of a type (given with its cached hash) under a name.
+  static Key MakeKey(const std::type_info& type, std::size_t typeHash, const BindingName& name);
   template <typename T>
   static Key KeyOf(const BindingName& name) {
-    return Key{std::type_index(typeid(T)), name, TypeHash<T>() ^ (name.Hash() * 0x9e3779b97f4a7c15ull)};
+    return MakeKey(typeid(T), TypeHash<T>(), name);
   }
   template <typename U, typename K>
   static void* CastTo(void* object) {
@@ -277,6 +304,10 @@ class Injector {
   bool Resolve(const Key& key, Resolved& out, bool wantOwner = true);
   [[noreturn]] static void ThrowUnbound(const std::string& typeName, const BindingName& name,
                                         const MemberContext& context);
+  /// The object for an injected member of type `type` (throws UnboundKeyError naming the member);
+  /// `owned` receives a new-per-injection object, which the member owns.
+  void* FillMember(const std::type_info& type, std::size_t typeHash, const BindingName& name,
+                   const std::string& (*typeName)(), const MemberContext& context, std::shared_ptr<void>& owned);
 
   std::unordered_map<Key, Entry, KeyHash> bindings_;
   std::vector<std::shared_ptr<void>> owned_;  // in order of completed injection
@@ -288,8 +319,13 @@ template <typename... Keys>
 template <typename U>
 void BindingBuilder<Keys...>::CheckTarget() {
   static_assert((std::is_convertible_v<U*, Keys*> && ...), "the bound type must convert to every key type");
-  if (done_) throw std::logic_error("a binding takes exactly one target");
-  done_ = true;
+  MarkDone();
+}
+
+template <typename... Keys>
+template <typename U>
+void BindingBuilder<Keys...>::AddKeys(const std::shared_ptr<void>& provider) const {
+  (AddKey(provider, typeid(Keys), Injector::TypeHash<Keys>(), &Injector::CastTo<U, Keys>, &TypeName<Keys>), ...);
 }
 
 template <typename... Keys>
@@ -303,15 +339,7 @@ template <typename... Keys>
 template <typename U>
 void BindingBuilder<Keys...>::BindMade(bool single) {
   CheckTarget<U>();
-  auto provider = std::make_shared<Injector::Provider>();
-  provider->kind = single ? Injector::Kind::Single : Injector::Kind::New;
-  provider->make = &Injector::MakeDefault<U>;
-  provider->inject = &Injector::InjectAs<U>;
-  provider->typeName = &TypeName<U>();
-  (injector_.AddEntry(Injector::KeyOf<Keys>(name_),
-                      Injector::Entry{provider, &Injector::CastTo<U, Keys>, weak_, crossContext_},
-                      TypeName<Keys>()),
-   ...);
+  AddKeys<U>(MakeProvider(single, &Injector::MakeDefault<U>, &Injector::InjectAs<U>, &TypeName<U>));
 }
 
 template <typename... Keys>
@@ -326,16 +354,9 @@ template <typename U>
 void BindingBuilder<Keys...>::ToValue(std::shared_ptr<U> object) {
   CheckTarget<U>();
   if (!object) throw std::invalid_argument("cannot bind " + TypeName<First>() + " to a null value");
-  auto provider = std::make_shared<Injector::Provider>();
-  provider->kind = Injector::Kind::Value;
-  provider->typeName = &TypeName<U>();
   // Non-const storage: the container hands out mutable references to values.
-  provider->instance = std::shared_ptr<void>(object, const_cast<std::remove_const_t<U>*>(object.get()));
-  injector_.owned_.push_back(provider->instance);
-  (injector_.AddEntry(Injector::KeyOf<Keys>(name_),
-                      Injector::Entry{provider, &Injector::CastTo<U, Keys>, weak_, crossContext_},
-                      TypeName<Keys>()),
-   ...);
+  AddKeys<U>(MakeValueProvider(std::shared_ptr<void>(object, const_cast<std::remove_const_t<U>*>(object.get())),
+                               &TypeName<U>, true));
 }
 
 template <typename... Keys>
@@ -343,30 +364,15 @@ template <typename U>
   requires(!std::is_pointer_v<U>)
 void BindingBuilder<Keys...>::ToValue(U& object) {
   CheckTarget<U>();
-  auto provider = std::make_shared<Injector::Provider>();
-  provider->kind = Injector::Kind::Value;
-  provider->typeName = &TypeName<U>();
-  provider->instance = std::shared_ptr<void>(std::shared_ptr<void>(), &object);  // refers, does not own
-  (injector_.AddEntry(Injector::KeyOf<Keys>(name_),
-                      Injector::Entry{provider, &Injector::CastTo<U, Keys>, weak_, crossContext_},
-                      TypeName<Keys>()),
-   ...);
-}
-
-template <typename... Keys>
-BindingBuilder<Keys...>::~BindingBuilder() {
-  if (!done_ && std::uncaught_exceptions() == 0) {
-    // A builder dropped without a target binds nothing; that is always a mistake.
-    LogBindingWithoutTarget(TypeName<First>());
-  }
+  // Refers, does not own.
+  AddKeys<U>(MakeValueProvider(std::shared_ptr<void>(std::shared_ptr<void>(), &object),
+                               &TypeName<U>, false));
 }
 
 template <typename T>
 void Inject<T>::FillFrom(Injector& injector, const MemberContext& context) {
-  Injector::Resolved resolved;
-  if (!injector.Resolve(Injector::KeyOf<T>(name_), resolved, false)) Injector::ThrowUnbound(TypeName<T>(), name_, context);
-  object_ = static_cast<T*>(resolved.object);
-  owned_ = resolved.isNew ? std::shared_ptr<T>(std::move(resolved.owner), object_) : nullptr;
+  object_ = static_cast<T*>(
+      injector.FillMember(typeid(T), Injector::TypeHash<T>(), name_, &TypeName<T>, context, owned_));
 }
 
 }  // namespace mg

@@ -14,6 +14,7 @@
 // Getter/setter pairs: mg::Property("Level", &T::GetLevel, &T::SetLevel).
 // Configuration fields: mg::Field("Levels", &GameConfig::Levels).ConfigKey("level").MultiConfig().
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -22,37 +23,78 @@
 
 namespace mg {
 
+/// A text that lasts as long as the program: only a constant (a literal) converts to it, so a
+/// field description keeps it without a copy.
+class StaticText {
+ public:
+  consteval StaticText() : text_() {}
+  consteval StaticText(const char* text) : text_(text) {}
+  consteval StaticText(std::string_view text) : text_(text) {}
+  constexpr std::string_view View() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
+/// The name and markers every field description carries, as constant texts and flags: a plain
+/// value, so the hundreds of described fields are built, moved and dropped without code of
+/// their own. The run-time description copies them once into its FieldMarkers.
+class FieldBuilderBase {
+ public:
+  std::string_view Name() const { return name_; }
+  /// The markers as the run-time description keeps them.
+  FieldMarkers Markers() const;
+
+ protected:
+  explicit constexpr FieldBuilderBase(StaticText name) : name_(name.View()) {}
+  /// Throws std::logic_error past kMaxTags.
+  void AddTag(StaticText name, StaticText value);
+
+  static constexpr int kMaxTags = 4;
+  std::string_view name_;
+  bool omitAtDefault_ = false;
+  bool readOnly_ = false;
+  bool required_ = false;
+  bool hasConfigKey_ = false;
+  bool multiConfig_ = false;
+  int priority_ = 1;
+  int tagCount_ = 0;
+  std::string_view configKey_;
+  std::string_view postProcessor_;
+  std::string_view tags_[kMaxTags][2] = {};
+};
+static_assert(std::is_trivially_copyable_v<FieldBuilderBase>, "field descriptions are moved as plain bytes");
+
 /// The chainable marker setters shared by both kinds of field.
 template <typename Self>
-class FieldBuilder {
+class FieldBuilder : public FieldBuilderBase {
  public:
   /// Leaves the field out of written JSON while it holds its default value.
-  Self OmitAtDefault() && { markers_.omitAtDefault = true; return Move(); }
+  Self OmitAtDefault() && { omitAtDefault_ = true; return Move(); }
   /// Read but never written: another way of giving values that written fields already hold.
-  Self ReadOnly() && { markers_.readOnly = true; return Move(); }
+  Self ReadOnly() && { readOnly_ = true; return Move(); }
   /// Reading an object without the member is an error (the field keeps its value).
-  Self Required() && { markers_.required = true; return Move(); }
+  Self Required() && { required_ = true; return Move(); }
   /// Fills the field from the remote-configuration key (empty: the field's own name).
-  Self ConfigKey(std::string key = {}) && { markers_.configKey = std::move(key); return Move(); }
+  Self ConfigKey(StaticText key = {}) && {
+    hasConfigKey_ = true;
+    configKey_ = key.View();
+    return Move();
+  }
   /// The configuration value joins every key that starts with the key.
-  Self MultiConfig() && { markers_.multiConfig = true; return Move(); }
+  Self MultiConfig() && { multiConfig_ = true; return Move(); }
   /// Post-processing priority (larger runs first; 1 when not given).
-  Self Priority(int priority) && { markers_.priority = priority; return Move(); }
+  Self Priority(int priority) && { priority_ = priority; return Move(); }
   /// The registered type name of the configuration post-processor.
-  Self PostProcessor(std::string typeName) && { markers_.postProcessor = std::move(typeName); return Move(); }
+  Self PostProcessor(StaticText typeName) && { postProcessor_ = typeName.View(); return Move(); }
   /// Any other marker, with an optional value.
-  Self Tag(std::string name, std::string value = {}) && {
-    markers_.tags.emplace_back(std::move(name), std::move(value));
+  Self Tag(StaticText name, StaticText value = {}) && {
+    AddTag(name, value);
     return Move();
   }
 
-  const std::string& Name() const { return name_; }
-  const FieldMarkers& Markers() const { return markers_; }
-
  protected:
-  explicit FieldBuilder(std::string name) : name_(std::move(name)) {}
-  std::string name_;
-  FieldMarkers markers_;
+  explicit constexpr FieldBuilder(StaticText name) : FieldBuilderBase(name) {}
 
  private:
   Self Move() { return std::move(static_cast<Self&>(*this)); }
@@ -64,8 +106,9 @@ class MemberField : public FieldBuilder<MemberField<C, V>> {
  public:
   using Owner = C;
   using Value = V;
-  MemberField(std::string name, V C::*member) : FieldBuilder<MemberField<C, V>>(std::move(name)), member_(member) {}
+  MemberField(StaticText name, V C::*member) : FieldBuilder<MemberField<C, V>>(name), member_(member) {}
   static constexpr bool kHasReference = true;
+  V C::*Member() const { return member_; }
   V& Ref(C& object) const { return object.*member_; }
   const V& Get(const C& object) const { return object.*member_; }
   void Set(C& object, V value) const { object.*member_ = std::move(value); }
@@ -92,9 +135,13 @@ class PropertyField : public FieldBuilder<PropertyField<C, V, Getter, Setter>> {
  public:
   using Owner = C;
   using Value = V;
-  PropertyField(std::string name, Getter getter, Setter setter)
-      : FieldBuilder<PropertyField>(std::move(name)), getter_(getter), setter_(setter) {}
+  using GetterType = Getter;
+  using SetterType = Setter;
+  PropertyField(StaticText name, Getter getter, Setter setter)
+      : FieldBuilder<PropertyField>(name), getter_(getter), setter_(setter) {}
   static constexpr bool kHasReference = false;
+  Getter GetterFunction() const { return getter_; }
+  Setter SetterFunction() const { return setter_; }
   V Get(const C& object) const { return (object.*getter_)(); }
   void Set(C& object, V value) const { (object.*setter_)(std::move(value)); }
 
@@ -105,15 +152,15 @@ class PropertyField : public FieldBuilder<PropertyField<C, V, Getter, Setter>> {
 
 /// Describes a data member.
 template <typename C, typename V>
-MemberField<C, V> Field(std::string name, V C::*member) {
-  return MemberField<C, V>(std::move(name), member);
+MemberField<C, V> Field(StaticText name, V C::*member) {
+  return MemberField<C, V>(name, member);
 }
 
 /// Describes a value reached through a const getter and a setter taking the value.
 template <typename Getter, typename Setter>
-auto Property(std::string name, Getter getter, Setter setter) {
+auto Property(StaticText name, Getter getter, Setter setter) {
   using Traits = reflect_detail::GetterTraits<Getter>;
-  return PropertyField<typename Traits::Owner, typename Traits::Value, Getter, Setter>(std::move(name), getter, setter);
+  return PropertyField<typename Traits::Owner, typename Traits::Value, Getter, Setter>(name, getter, setter);
 }
 
 namespace reflect_detail {

@@ -492,54 +492,137 @@ struct JsonCodec<T> {
 };
 
 namespace reflect_detail {
+// Everything a data member needs is shared per value type (the codec) or per owner type (the
+// defaults); what is left per field is its member pointer, stored in the FieldInfo. So a field
+// costs no code of its own beyond the address function of its owner and value types.
+template <typename V>
+bool ReadValue(void* value, const Json& json, ReadContext& context) {
+  return JsonCodec<V>::Read(json, *static_cast<V*>(value), context);
+}
+
+template <typename V>
+bool ReadWholeValue(void* value, const Json& json, ReadContext& context) {
+  const std::size_t errorsBefore = context.ErrorCount();
+  V copy{};
+  if constexpr (std::is_copy_constructible_v<V>) copy = *static_cast<const V*>(value);
+  if (!JsonCodec<V>::Read(json, copy, context) || context.ErrorCount() != errorsBefore) return false;
+  *static_cast<V*>(value) = std::move(copy);
+  return true;
+}
+
+template <typename V>
+Json WriteValue(const void* value, WriteContext& context) {
+  return JsonCodec<V>::Write(*static_cast<const V*>(value), context);
+}
+
+template <typename V>
+bool EqualValues(const void* a, const void* b) {
+  return *static_cast<const V*>(a) == *static_cast<const V*>(b);
+}
+
+template <typename V>
+constexpr auto EqualValuesIfComparable() -> bool (*)(const void*, const void*) {
+  if constexpr (std::equality_comparable<V>)
+    return &EqualValues<V>;
+  else
+    return nullptr;
+}
+
+template <typename V>
+inline constexpr ValueCodec kValueCodec = {&typeid(V), &ReadValue<V>, &ReadWholeValue<V>, &WriteValue<V>,
+                                           EqualValuesIfComparable<V>()};
+
+/// The described type as a default-constructed owner holds it: what omit-at-default compares with.
+template <typename T>
+const void* DefaultObject() {
+  static const T defaults{};
+  return &defaults;
+}
+
+template <typename T, typename C, typename V>
+void* MemberAddress(const FieldInfo& field, const void* object) {
+  const C& owner = *static_cast<const T*>(object);
+  return const_cast<void*>(static_cast<const void*>(std::addressof(owner.*field.Accessor<V C::*>())));
+}
+
+/// A getter/setter field: the value goes through a copy, so these functions are made per field type.
 template <typename T, typename F>
-FieldInfo MakeFieldInfo(const F& field) {
+struct PropertyFunctions {
+  using C = typename F::Owner;
+  using V = typename F::Value;
+  struct Pair {
+    typename F::GetterType getter;
+    typename F::SetterType setter;
+  };
+
+  static V Get(const FieldInfo& field, const void* object) {
+    const C& owner = *static_cast<const T*>(object);
+    return (owner.*field.Accessor<Pair>().getter)();
+  }
+  static void Set(const FieldInfo& field, void* object, V value) {
+    C& owner = *static_cast<T*>(object);
+    (owner.*field.Accessor<Pair>().setter)(std::move(value));
+  }
+  static bool Read(const FieldInfo& field, void* object, const Json& json, ReadContext& context) {
+    V value = Get(field, object);
+    if (!JsonCodec<V>::Read(json, value, context)) return false;
+    Set(field, object, std::move(value));
+    return true;
+  }
+  static bool ReadWhole(const FieldInfo& field, void* object, const Json& json, ReadContext& context) {
+    const std::size_t errorsBefore = context.ErrorCount();
+    V value{};
+    if constexpr (std::is_copy_constructible_v<V>) value = Get(field, object);
+    if (!JsonCodec<V>::Read(json, value, context) || context.ErrorCount() != errorsBefore) return false;
+    Set(field, object, std::move(value));
+    return true;
+  }
+  static Json Write(const FieldInfo& field, const void* object, WriteContext& context) {
+    return JsonCodec<V>::Write(Get(field, object), context);
+  }
+  static bool IsDefault(const FieldInfo& field, const void* object) {
+    return Get(field, object) == Get(field, DefaultObject<T>());
+  }
+};
+
+template <typename T, typename F>
+constexpr auto PropertyIsDefaultIfComparable() -> bool (*)(const FieldInfo&, const void*) {
+  if constexpr (std::equality_comparable<typename F::Value> && std::is_default_constructible_v<T>)
+    return &PropertyFunctions<T, F>::IsDefault;
+  else
+    return nullptr;
+}
+
+template <typename T, typename F>
+inline constexpr PropertyAccess kPropertyAccess = {&PropertyFunctions<T, F>::Read, &PropertyFunctions<T, F>::ReadWhole,
+                                                   &PropertyFunctions<T, F>::Write,
+                                                   PropertyIsDefaultIfComparable<T, F>()};
+
+/// Adds a built field to a description's list (out of line: one copy of the vector's code).
+void AppendField(std::vector<FieldInfo>& fields, const FieldBuilderBase& field, const std::type_info& owner,
+                 const ValueCodec& codec, const FieldInfo::Access& access);
+
+template <typename T, typename F>
+void AddField(std::vector<FieldInfo>& fields, const F& field) {
   using C = typename F::Owner;
   using V = typename F::Value;
   static_assert(std::is_base_of_v<C, T>, "a field must belong to the described type or one of its bases");
-  auto owner = [](void* object) -> C& { return static_cast<C&>(*static_cast<T*>(object)); };
-  auto constOwner = [](const void* object) -> const C& { return static_cast<const C&>(*static_cast<const T*>(object)); };
-
-  FieldInfo::ReadFn read = [field, owner](void* object, const Json& json, ReadContext& context) {
-    if (json.is_null()) return true;
-    C& target = owner(object);
-    if constexpr (F::kHasReference) {
-      return JsonCodec<V>::Read(json, field.Ref(target), context);
-    } else {
-      V value = field.Get(target);
-      if (!JsonCodec<V>::Read(json, value, context)) return false;
-      field.Set(target, std::move(value));
-      return true;
-    }
-  };
-  FieldInfo::ReadFn readWhole = [field, owner](void* object, const Json& json, ReadContext& context) {
-    if (json.is_null()) return true;
-    C& target = owner(object);
-    const std::size_t errorsBefore = context.ErrorCount();
-    V value{};
-    if constexpr (std::is_copy_constructible_v<V>) value = field.Get(target);
-    if (!JsonCodec<V>::Read(json, value, context) || context.ErrorCount() != errorsBefore) return false;
-    field.Set(target, std::move(value));
-    return true;
-  };
-  FieldInfo::WriteFn write = [field, constOwner](const void* object, WriteContext& context) -> Json {
-    return JsonCodec<V>::Write(field.Get(constOwner(object)), context);
-  };
-  FieldInfo::IsDefaultFn isDefault;
-  if constexpr (std::equality_comparable<V> && std::is_default_constructible_v<T>) {
-    isDefault = [field, constOwner](const void* object) {
-      static const T defaults{};
-      return field.Get(constOwner(object)) == field.Get(static_cast<const C&>(defaults));
-    };
+  FieldInfo::Access access;
+  if constexpr (std::is_default_constructible_v<T>) access.defaults = &DefaultObject<T>;
+  if constexpr (F::kHasReference) {
+    const auto member = field.Member();
+    access.address = &MemberAddress<T, C, V>;
+    access.accessor = &member;
+    access.accessorSize = sizeof member;
+    AppendField(fields, field, typeid(T), kValueCodec<V>, access);
   } else {
-    if (field.Markers().omitAtDefault)
-      throw std::logic_error("field \"" + field.Name() + "\" of " + TypeName(typeid(T)) +
-                             " cannot be left out at its default: its value cannot be compared or the type has "
-                             "no default constructor");
-    isDefault = [](const void*) { return false; };
+    using Functions = PropertyFunctions<T, F>;
+    const typename Functions::Pair pair{field.GetterFunction(), field.SetterFunction()};
+    access.property = &kPropertyAccess<T, F>;
+    access.accessor = &pair;
+    access.accessorSize = sizeof pair;
+    AppendField(fields, field, typeid(T), kValueCodec<V>, access);
   }
-  return FieldInfo(field.Name(), field.Markers(), typeid(V), std::move(read), std::move(readWhole), std::move(write),
-                   std::move(isDefault));
 }
 }  // namespace reflect_detail
 
@@ -548,8 +631,12 @@ const TypeDescription& DescriptionOf() {
   static_assert(Described<T>, "the type has no static Describe()");
   static const TypeDescription description = [] {
     std::vector<FieldInfo> fields;
-    std::apply([&](const auto&... field) { (fields.push_back(reflect_detail::MakeFieldInfo<T>(field)), ...); },
-               T::Describe());
+    std::apply(
+        [&](const auto&... field) {
+          fields.reserve(sizeof...(field));
+          (reflect_detail::AddField<T>(fields, field), ...);
+        },
+        T::Describe());
     return TypeDescription(typeid(T), std::move(fields));
   }();
   return description;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "platform/reflect/EnumNames.h"
+#include "platform/reflect/Field.h"
 #include "platform/reflect/JsonReflect.h"
 #include "platform/reflect/ParseJson.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -72,15 +74,22 @@ ReadContext::PathScope ReadContext::Index(std::size_t index) {
 WriteContext::WriteContext(const WriteOptions& options)
     : options_(options), registry_(options.registry ? options.registry : &TypeRegistry::Global()) {}
 
-FieldInfo::FieldInfo(std::string name, FieldMarkers markers, std::type_index valueType, ReadFn read, ReadFn readWhole,
-                     WriteFn write, IsDefaultFn isDefault)
-    : name_(std::move(name)),
-      markers_(std::move(markers)),
-      valueType_(valueType),
-      read_(std::move(read)),
-      readWhole_(std::move(readWhole)),
-      write_(std::move(write)),
-      isDefault_(std::move(isDefault)) {}
+FieldInfo::FieldInfo(const FieldBuilderBase& field, const std::type_info& owner, const ValueCodec& codec,
+                     const Access& access)
+    : name_(field.Name()),
+      markers_(field.Markers()),
+      codec_(&codec),
+      address_(access.address),
+      property_(access.property),
+      defaults_(access.defaults) {
+  if (access.accessorSize > kAccessorSize) throw std::logic_error("the accessor of field \"" + name_ + "\" is too large");
+  if (access.accessorSize > 0) std::memcpy(accessor_, access.accessor, access.accessorSize);
+  const bool comparable = address_ ? codec.equal != nullptr && defaults_ != nullptr : property_->isDefault != nullptr;
+  if (markers_.omitAtDefault && !comparable)
+    throw std::logic_error("field \"" + name_ + "\" of " + reflect_detail::TypeName(owner) +
+                           " cannot be left out at its default: its value cannot be compared or the type has "
+                           "no default constructor");
+}
 
 std::optional<std::string> FieldInfo::ConfigKey() const {
   if (!markers_.configKey) return std::nullopt;
@@ -88,11 +97,15 @@ std::optional<std::string> FieldInfo::ConfigKey() const {
 }
 
 bool FieldInfo::Read(void* object, const Json& value, ReadContext& context) const {
-  return read_(object, value, context);
+  if (value.is_null()) return true;
+  if (address_) return codec_->read(address_(*this, object), value, context);
+  return property_->read(*this, object, value, context);
 }
 
 bool FieldInfo::ReadWhole(void* object, const Json& value, ReadContext& context) const {
-  return readWhole_(object, value, context);
+  if (value.is_null()) return true;
+  if (address_) return codec_->readWhole(address_(*this, object), value, context);
+  return property_->readWhole(*this, object, value, context);
 }
 
 ReadResult FieldInfo::ReadText(void* object, std::string_view jsonText, const ReadOptions& options) const {
@@ -107,14 +120,21 @@ ReadResult FieldInfo::ReadText(void* object, std::string_view jsonText, const Re
   return context.TakeResult();
 }
 
-Json FieldInfo::Write(const void* object, WriteContext& context) const { return write_(object, context); }
+Json FieldInfo::Write(const void* object, WriteContext& context) const {
+  if (address_) return codec_->write(address_(*this, object), context);
+  return property_->write(*this, object, context);
+}
 
 Json FieldInfo::Write(const void* object, const WriteOptions& options) const {
   WriteContext context(options);
-  return write_(object, context);
+  return Write(object, context);
 }
 
-bool FieldInfo::IsDefault(const void* object) const { return isDefault_(object); }
+bool FieldInfo::IsDefault(const void* object) const {
+  if (!address_) return property_->isDefault != nullptr && property_->isDefault(*this, object);
+  if (codec_->equal == nullptr || defaults_ == nullptr) return false;
+  return codec_->equal(address_(*this, object), address_(*this, defaults_()));
+}
 
 TypeDescription::TypeDescription(std::type_index type, std::vector<FieldInfo> fields)
     : type_(type), fields_(std::move(fields)) {
@@ -187,6 +207,11 @@ Json TypeDescription::WriteObject(const void* object, WriteContext& context) con
 }
 
 namespace reflect_detail {
+
+void AppendField(std::vector<FieldInfo>& fields, const FieldBuilderBase& field, const std::type_info& owner,
+                 const ValueCodec& codec, const FieldInfo::Access& access) {
+  fields.emplace_back(field, owner, codec, access);
+}
 
 std::string TypeName(std::type_index type) {
   int status = 0;

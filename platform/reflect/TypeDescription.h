@@ -3,17 +3,21 @@
 // with its name, its markers and type-erased read and write functions. Built once
 // per type from the type's Describe() (see Field.h) by DescriptionOf<T>().
 #include <cstddef>
-#include <functional>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/reflect/Json.h"
 
 namespace mg {
+
+class FieldBuilderBase;
 
 /// Markers a field carries, set with the builder methods of Field()/Property().
 struct FieldMarkers {
@@ -89,20 +93,59 @@ class WriteContext {
   const TypeRegistry* registry_;
 };
 
+/// How values of one C++ type are read, written and compared. One table per value type, shared
+/// by every field holding that type; the pointers are the values themselves.
+struct ValueCodec {
+  const std::type_info* type;
+  bool (*read)(void* value, const Json& json, ReadContext& context);
+  /// Reads into a copy and moves it in only when the whole value read without an error.
+  bool (*readWhole)(void* value, const Json& json, ReadContext& context);
+  Json (*write)(const void* value, WriteContext& context);
+  /// Null when values of the type cannot be compared.
+  bool (*equal)(const void* a, const void* b);
+};
+
+class FieldInfo;
+
+/// How a getter/setter field reaches its value: through a copy, so it needs functions of its own.
+struct PropertyAccess {
+  bool (*read)(const FieldInfo& field, void* object, const Json& json, ReadContext& context);
+  bool (*readWhole)(const FieldInfo& field, void* object, const Json& json, ReadContext& context);
+  Json (*write)(const FieldInfo& field, const void* object, WriteContext& context);
+  /// Null when the value cannot be compared or the owner has no default constructor.
+  bool (*isDefault)(const FieldInfo& field, const void* object);
+};
+
 /// One described field. The object pointers are the described type's objects (not a base's).
+/// A data member is reached by one small function of its owner and value types, and read,
+/// written and compared through its value type's shared codec; only getter/setter fields carry
+/// functions of their own.
 class FieldInfo {
  public:
-  using ReadFn = std::function<bool(void* object, const Json& value, ReadContext& context)>;
-  using WriteFn = std::function<Json(const void* object, WriteContext& context)>;
-  using IsDefaultFn = std::function<bool(const void* object)>;
+  /// The address of a data member inside the described object.
+  using AddressFn = void* (*)(const FieldInfo& field, const void* object);
+  /// The described type's default-constructed object, made on first use.
+  using DefaultsFn = const void* (*)();
+  /// Room for what reaches the value: a pointer to a data member, or a getter and a setter.
+  static constexpr std::size_t kAccessorSize = 4 * sizeof(void*);
 
-  FieldInfo(std::string name, FieldMarkers markers, std::type_index valueType, ReadFn read, ReadFn readWhole,
-            WriteFn write, IsDefaultFn isDefault);
+  /// How the value is reached: `address` for a data member, else `property`. `defaults` is null
+  /// when the owner has no default constructor. The accessor's bytes are copied.
+  struct Access {
+    AddressFn address = nullptr;
+    const PropertyAccess* property = nullptr;
+    DefaultsFn defaults = nullptr;
+    const void* accessor = nullptr;
+    std::size_t accessorSize = 0;
+  };
+
+  /// Throws std::logic_error when the field is left out at its default but that cannot be told.
+  FieldInfo(const FieldBuilderBase& field, const std::type_info& owner, const ValueCodec& codec, const Access& access);
 
   const std::string& Name() const { return name_; }
   const FieldMarkers& Markers() const { return markers_; }
   /// The C++ type of the field's value.
-  std::type_index ValueType() const { return valueType_; }
+  std::type_index ValueType() const { return std::type_index(*codec_->type); }
   /// The configuration key of the field, or nullopt when it is not configured.
   std::optional<std::string> ConfigKey() const;
 
@@ -119,14 +162,26 @@ class FieldInfo {
   /// True when the field holds the value of a default-constructed owner.
   bool IsDefault(const void* object) const;
 
+  /// The accessor as the making template stored it (a member pointer, or a getter/setter pair).
+  template <typename A>
+  A Accessor() const {
+    static_assert(std::is_trivially_copyable_v<A> && sizeof(A) <= kAccessorSize);
+    A accessor;
+    std::memcpy(static_cast<void*>(&accessor), accessor_, sizeof(A));
+    return accessor;
+  }
+  /// The value's codec, and the default-constructed owner (null when it has none).
+  const ValueCodec& Codec() const { return *codec_; }
+  const void* Defaults() const { return defaults_ ? defaults_() : nullptr; }
+
  private:
   std::string name_;
   FieldMarkers markers_;
-  std::type_index valueType_;
-  ReadFn read_;
-  ReadFn readWhole_;
-  WriteFn write_;
-  IsDefaultFn isDefault_;
+  const ValueCodec* codec_;
+  AddressFn address_;
+  const PropertyAccess* property_;
+  DefaultsFn defaults_;
+  alignas(std::max_align_t) unsigned char accessor_[kAccessorSize] = {};
 };
 
 /// The fields of one described type, in declaration order (a base's fields first when the

@@ -26,4 +26,23 @@ void WarnUnknown(const nlohmann::json& fields, const TypeDescription& descriptio
   }
 }
 
+void Read(const nlohmann::json& fields, const TypeDescription& description, void* object, const Component& owner) {
+  if (fields.is_null()) return;
+  if (!fields.is_object()) throw std::invalid_argument("'fields' must be a JSON object");
+  WarnUnknown(fields, description, owner);
+  ReadOptions options;
+  options.origin = &owner.transform();
+  ReadContext context(options);
+  description.ReadObject(object, Json(fields), context);
+  ThrowIfFailed(context.Result(), "fields");
+}
+
+void Write(const TypeDescription& description, const void* object, const Component& owner, nlohmann::json& fields) {
+  WriteOptions options;
+  options.origin = &owner.transform();
+  WriteContext context(options);
+  const Json written = description.WriteObject(object, context);
+  for (auto it = written.begin(); it != written.end(); ++it) fields[it.key()] = nlohmann::json(it.value());
+}
+
 }  // namespace mg::component_fields

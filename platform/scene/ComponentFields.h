@@ -23,30 +23,22 @@ namespace component_fields {
 void ThrowIfFailed(const ReadResult& result, const std::string& what);
 /// Warns about members of fields that no field of the description matches (ignoring case).
 void WarnUnknown(const nlohmann::json& fields, const TypeDescription& description, const Component& owner);
+// The work of the two templates below, done once for every type: `object` is the described
+// type's own object (which `owner` is a base of).
+void Read(const nlohmann::json& fields, const TypeDescription& description, void* object, const Component& owner);
+void Write(const TypeDescription& description, const void* object, const Component& owner, nlohmann::json& fields);
 }  // namespace component_fields
 
 /// Fills a described component from its template fields (see the convention above).
 template <typename T>
 void ReadComponentFields(const nlohmann::json& fields, T& component) {
-  const TypeDescription& description = DescriptionOf<T>();
-  if (fields.is_null()) return;
-  if (!fields.is_object()) throw std::invalid_argument("'fields' must be a JSON object");
-  component_fields::WarnUnknown(fields, description, component);
-  ReadOptions options;
-  options.origin = &component.transform();
-  ReadContext context(options);
-  description.ReadObject(static_cast<void*>(&component), Json(fields), context);
-  component_fields::ThrowIfFailed(context.Result(), "fields");
+  component_fields::Read(fields, DescriptionOf<T>(), static_cast<void*>(&component), component);
 }
 
 /// Writes every described field of a component into fields (what a copy of the object carries).
 template <typename T>
 void WriteComponentFields(const T& component, nlohmann::json& fields) {
-  WriteOptions options;
-  options.origin = &component.transform();
-  WriteContext context(options);
-  const Json written = DescriptionOf<T>().WriteObject(static_cast<const void*>(&component), context);
-  for (auto it = written.begin(); it != written.end(); ++it) fields[it.key()] = nlohmann::json(it.value());
+  component_fields::Write(DescriptionOf<T>(), static_cast<const void*>(&component), component, fields);
 }
 
 }  // namespace mg

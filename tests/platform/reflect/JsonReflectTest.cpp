@@ -587,5 +587,86 @@ TEST_F(JsonReflect, RequiredMembersUnknownMembersAndReadOnlyFields) {
   EXPECT_EQ(WriteJson(keyed), Json::parse(R"({"key": "k", "value": 7})")) << "and never written";
 }
 
+// Two described bases: the second sits after the first inside the object, so its fields are
+// reached only when the address of a base's member is found through the derived type.
+struct Tagged {
+  std::string tag = "none";
+  static auto Describe() { return Fields(Field("tag", &Tagged::tag).OmitAtDefault()); }
+};
+struct Scored {
+  double score = 1.5;
+  int GetRank() const { return rank_; }
+  void SetRank(int rank) { rank_ = rank; }
+  static auto Describe() {
+    return Fields(Field("score", &Scored::score).OmitAtDefault(),
+                  Property("rank", &Scored::GetRank, &Scored::SetRank).OmitAtDefault());
+  }
+
+ private:
+  int rank_ = 2;
+};
+struct TaggedScore : Tagged, Scored {
+  std::vector<int> marks;
+  static auto Describe() {
+    return Fields(Tagged::Describe(), Scored::Describe(), Field("marks", &TaggedScore::marks).OmitAtDefault());
+  }
+};
+
+TEST_F(JsonReflect, FieldsOfEveryBaseAndPropertiesReachTheirOwnValues) {
+  TaggedScore value;
+  ASSERT_NE(static_cast<const void*>(static_cast<const Scored*>(&value)), static_cast<const void*>(&value))
+      << "the second base must sit at an offset for this test to mean anything";
+  EXPECT_EQ(WriteJson(value).dump(), "{}") << "every field is at its default";
+
+  value.tag = "t";
+  value.score = 4.0;
+  value.SetRank(9);
+  value.marks = {1, 2};
+  const Json json = WriteJson(value);
+  EXPECT_EQ(json.dump(), R"({"tag":"t","score":4.0,"rank":9,"marks":[1,2]})");
+  TaggedScore copy;
+  ASSERT_TRUE(ReadJson(json, copy).Ok());
+  EXPECT_EQ(copy.tag, "t");
+  EXPECT_EQ(copy.score, 4.0);
+  EXPECT_EQ(copy.GetRank(), 9);
+  EXPECT_EQ(copy.marks, (std::vector<int>{1, 2}));
+
+  // Each field changes only its own value, and a property read all or nothing keeps its value on an error.
+  TaggedScore filled;
+  ASSERT_TRUE(FillField(filled, "score", "7.5").Ok());
+  ASSERT_TRUE(FillField(filled, "rank", "3").Ok());
+  EXPECT_FALSE(FillField(filled, "rank", "\"three\"").Ok());
+  EXPECT_EQ(filled.tag, "none");
+  EXPECT_EQ(filled.score, 7.5);
+  EXPECT_EQ(filled.GetRank(), 3);
+  EXPECT_TRUE(filled.marks.empty());
+  const FieldInfo* rank = DescriptionOf<TaggedScore>().Find("rank");
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->ValueType(), typeid(int));
+  EXPECT_FALSE(rank->IsDefault(&filled));
+  EXPECT_EQ(rank->Write(&filled), 3);
+  filled.SetRank(2);
+  EXPECT_TRUE(rank->IsDefault(&filled));
+}
+
+struct Unequal {
+  int x = 0;
+  static auto Describe() { return Fields(Field("x", &Unequal::x)); }
+};
+struct LeavesOutUnequal {
+  Unequal value;
+  static auto Describe() { return Fields(Field("value", &LeavesOutUnequal::value).OmitAtDefault()); }
+};
+struct NoDefault {
+  explicit NoDefault(int start) : count(start) {}
+  int count;
+  static auto Describe() { return Fields(Field("count", &NoDefault::count).OmitAtDefault()); }
+};
+
+TEST_F(JsonReflect, LeavingOutAValueThatCannotBeComparedIsRefused) {
+  EXPECT_THROW(DescriptionOf<LeavesOutUnequal>(), std::logic_error) << "the value type has no ==";
+  EXPECT_THROW(DescriptionOf<NoDefault>(), std::logic_error) << "there is no default owner to compare with";
+}
+
 }  // namespace
 }  // namespace mg::test
