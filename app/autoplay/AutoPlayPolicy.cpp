@@ -38,10 +38,9 @@ struct LiveBlock {
 };
 
 // Plays one column's turns: every gun hits the first block still standing in its lane, then
-// keys and gems on the last row leave and every other block steps down.
-void LookAlongColumn(std::vector<std::int64_t> guns, std::vector<LiveBlock> blocks, Outlook& outlook) {
-  std::sort(guns.begin(), guns.end(), std::greater<>());
-  std::stable_sort(blocks.begin(), blocks.end(), [](const LiveBlock& a, const LiveBlock& b) { return a.row < b.row; });
+// keys and gems on the last row leave and every other block steps down. `guns` strongest
+// first; `blocks` nearest row first, played in place.
+void LookAlongColumn(const std::vector<std::int64_t>& guns, std::vector<LiveBlock>& blocks, Outlook& outlook) {
   if (!guns.empty()) ++outlook.guardedColumns;
   bool leaked = false;
   for (int turn = 1; turn <= kHorizon && !blocks.empty(); ++turn) {
@@ -51,18 +50,19 @@ void LookAlongColumn(std::vector<std::int64_t> guns, std::vector<LiveBlock> bloc
       target->hp -= damage;
       if (target->hp <= 0 && !target->threat) ++(target->key ? outlook.keys : outlook.gems);
     }
-    std::vector<LiveBlock> next;
+    // The blocks left step down, in their order.
+    std::size_t kept = 0;
     for (LiveBlock block : blocks) {
       if (block.hp <= 0 || (!block.threat && block.row == 0)) continue;
       if (--block.row >= 0) {
-        next.push_back(block);
+        blocks[kept++] = block;
         continue;
       }
       if (!leaked) outlook.firstLeak = std::min(outlook.firstLeak, turn);
       leaked = true;
       outlook.leakedHp += block.hp;
     }
-    blocks = std::move(next);
+    blocks.resize(kept);
   }
   if (leaked) ++outlook.leakingColumns;
 }
@@ -88,9 +88,18 @@ std::optional<AutoPlayMove> AutoPlayPolicy::Choose(const SeenBoard& board, const
   int columns = 0;
   for (const SeenSlot& s : board.grid) columns = std::max(columns, s.column + 1);
   for (const SeenBlock& b : board.blocks) columns = std::max(columns, b.column + 1);
+  // The blocks of each column, nearest row first: the same for every move weighed.
+  std::vector<std::vector<LiveBlock>> lanes(static_cast<std::size_t>(columns));
+  for (const SeenBlock& b : board.blocks)
+    if (b.column >= 0) lanes[std::size_t(b.column)].push_back({b.row, std::max<std::int64_t>(b.hp, 1), b.threat, b.key});
+  for (std::vector<LiveBlock>& lane : lanes)
+    std::stable_sort(lane.begin(), lane.end(), [](const LiveBlock& a, const LiveBlock& b) { return a.row < b.row; });
+  // Room reused by every move weighed: hundreds are weighed for one choice.
+  std::vector<std::int64_t> damage(board.grid.size());
+  std::vector<std::int64_t> guns;
+  std::vector<LiveBlock> lane;
   // The outlook once a move is made: the grid's damage after it, column by column.
   const auto outlookAfter = [&](const AutoPlayMove& move) {
-    std::vector<std::int64_t> damage(board.grid.size());
     for (std::size_t i = 0; i < board.grid.size(); ++i) damage[i] = damageOf(board.grid[i]);
     const auto at = [&](int index) -> std::int64_t& { return damage[std::size_t(index)]; };
     const std::int64_t moving = move.from == AutoPlayMove::kSpawn ? damageOf(board.spawn) : at(move.from);
@@ -109,21 +118,34 @@ std::optional<AutoPlayMove> AutoPlayPolicy::Choose(const SeenBoard& board, const
         at(move.from) = 0;
         break;
     }
-    std::vector<std::vector<std::int64_t>> guns(static_cast<std::size_t>(columns));
-    std::vector<std::vector<LiveBlock>> lanes(static_cast<std::size_t>(columns));
-    for (std::size_t i = 0; i < board.grid.size(); ++i)
-      if (board.grid[i].column >= 0 && damage[i] > 0) guns[std::size_t(board.grid[i].column)].push_back(damage[i]);
-    for (const SeenBlock& b : board.blocks)
-      if (b.column >= 0) lanes[std::size_t(b.column)].push_back({b.row, std::max<std::int64_t>(b.hp, 1), b.threat, b.key});
     Outlook outlook;
-    for (int c = 0; c < columns; ++c) LookAlongColumn(guns[std::size_t(c)], lanes[std::size_t(c)], outlook);
+    for (int c = 0; c < columns; ++c) {
+      guns.clear();
+      for (std::size_t i = 0; i < board.grid.size(); ++i)
+        if (board.grid[i].column == c && damage[i] > 0) guns.push_back(damage[i]);
+      if (lanes[std::size_t(c)].empty()) {
+        // Nothing comes down this column: it only counts as guarded.
+        if (!guns.empty()) ++outlook.guardedColumns;
+        continue;
+      }
+      std::sort(guns.begin(), guns.end(), std::greater<>());
+      lane = lanes[std::size_t(c)];
+      LookAlongColumn(guns, lane, outlook);
+    }
     return outlook;
   };
-  // The candidate with the best outlook; the earliest listed among equals.
+  // The candidate with the best outlook; the earliest listed among equals, so a move listed
+  // again (the lists of rule 3b overlap) is not weighed again.
+  const int places = int(board.grid.size()) + 2;  // every index from kSellZone up
+  std::vector<char> weighed;
   const auto best = [&](const std::vector<AutoPlayMove>& candidates) -> std::optional<AutoPlayMove> {
     std::optional<AutoPlayMove> chosen;
     Outlook chosenOutlook;
+    weighed.assign(std::size_t(5 * places * places), 0);
     for (const AutoPlayMove& move : candidates) {
+      char& seen = weighed[std::size_t((int(move.kind) * places + move.from + 2) * places + move.to + 2)];
+      if (seen) continue;
+      seen = 1;
       if (!allowed(move)) continue;
       const Outlook outlook = outlookAfter(move);
       if (!chosen || outlook > chosenOutlook) {

@@ -132,7 +132,7 @@ bool AutoPlayer::AnswerWindows() {
     if (window == nullptr) continue;
     const UiRoot* root = window->GetComponentInParent<UiRoot>();
     if (root == nullptr || root->Type() != UiRootType::Local) continue;
-    const WindowAnswer* answer = FindWindowAnswer(ShortTypeNameOf(typeid(*window)));
+    const WindowAnswer* answer = AnswerFor(typeid(*window));
     if (answer == nullptr) continue;
     if (answer->runOver) {
       runOver_ = true;
@@ -153,6 +153,12 @@ bool AutoPlayer::AnswerWindows() {
     }
   }
   return answering;
+}
+
+const WindowAnswer* AutoPlayer::AnswerFor(const std::type_info& windowType) {
+  auto [known, added] = answers_.try_emplace(&windowType, nullptr);
+  if (added) known->second = FindWindowAnswer(ShortTypeNameOf(windowType));
+  return known->second;
 }
 
 bool AutoPlayer::ReadBoard(SeenBoard& board, std::vector<DefenderPlaceholder*>& slots,

@@ -8,6 +8,8 @@
 // window ends its play.
 #include <cstdint>
 #include <deque>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,6 +23,7 @@ namespace mg {
 class DefenderPlaceholder;
 class Host;
 class Injector;
+struct WindowAnswer;
 
 class AutoPlayer {
  public:
@@ -48,6 +51,8 @@ class AutoPlayer {
   /// Answers the open windows of the Local root that have a row in WindowAnswers; true while
   /// one is open (the board waits meanwhile).
   bool AnswerWindows();
+  /// The WindowAnswers row of a window's type, or nullptr; names are worked out once a type.
+  const WindowAnswer* AnswerFor(const std::type_info& windowType);
   void ChooseMove();
   /// Queues the samples of a drag from one screen point to another, one per update.
   void QueueDrag(glm::vec2 from, glm::vec2 to);
@@ -72,6 +77,7 @@ class AutoPlayer {
   bool runOver_ = false;
   bool toldNoMove_ = false;
   Lifetime listening_;
+  std::unordered_map<const std::type_info*, const WindowAnswer*> answers_;
 };
 
 }  // namespace mg

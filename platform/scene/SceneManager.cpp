@@ -238,7 +238,16 @@ void SceneManager::Register(Component& component) {
   if (component.passes_ & Component::kUpdatePass) Join(updating_, component);
   if (component.passes_ & Component::kLateUpdatePass) Join(lateUpdating_, component);
   for (auto& [type, list] : byType_)
-    if (void* typed = list.cast(&component)) list.members.push_back({&component, typed});
+    if (void* typed = list.Cast(component)) list.members.push_back({&component, typed});
+}
+
+void* SceneManager::TypeList::Cast(Component& component) {
+  const std::type_info* dynamicType = &typeid(component);
+  auto known = takes.find(dynamicType);
+  if (known != takes.end() && !known->second) return nullptr;
+  void* typed = cast(&component);
+  if (known == takes.end()) takes.emplace(dynamicType, typed != nullptr);
+  return typed;
 }
 
 void SceneManager::Unregister(Component& component) {
@@ -248,7 +257,9 @@ void SceneManager::Unregister(Component& component) {
     Leave(starting_, component);
     Leave(updating_, component);
     Leave(lateUpdating_, component);
+    const std::type_info* dynamicType = &typeid(component);
     for (auto& [type, list] : byType_) {
+      if (auto known = list.takes.find(dynamicType); known != list.takes.end() && !known->second) continue;
       auto found = std::find_if(list.members.begin(), list.members.end(),
                                 [&](const TypeMember& member) { return member.component == &component; });
       if (found != list.members.end()) list.members.erase(found);
@@ -259,7 +270,21 @@ void SceneManager::Unregister(Component& component) {
 void SceneManager::FillTypeList(TypeList& list) const {
   for (Component* component : registry_)
     if (component != nullptr)
-      if (void* typed = list.cast(component)) list.members.push_back({component, typed});
+      if (void* typed = list.Cast(*component)) list.members.push_back({component, typed});
+}
+
+std::shared_ptr<void>& SceneManager::AddServiceSlot(std::size_t index, const std::type_info& type) {
+  std::shared_ptr<void>& slot = services_[std::type_index(type)];
+  if (index >= servicesBySlot_.size()) servicesBySlot_.resize(index + 1, nullptr);
+  servicesBySlot_[index] = &slot;
+  return slot;
+}
+
+const std::shared_ptr<void>* SceneManager::FindServiceSlot(std::size_t index, const std::type_info& type) const {
+  if (index < servicesBySlot_.size() && servicesBySlot_[index] != nullptr) return servicesBySlot_[index];
+  // Only read here, as before: a const look-up stays safe beside other const look-ups.
+  auto found = services_.find(std::type_index(type));
+  return found == services_.end() ? nullptr : &found->second;
 }
 
 void SceneManager::Compact() {

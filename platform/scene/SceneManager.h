@@ -33,6 +33,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeSlot.h"
 
 namespace mg {
 
@@ -119,10 +120,17 @@ class SceneManager {
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+  }
+  /// The same into found (emptied first), for a caller that asks every update and keeps
+  /// the vector's room.
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+    found.clear();
     for (const TypeMember& member : ListOf<T>().members) {
       if (Findable(member.component, includeInactive)) found.push_back(static_cast<T*>(member.typed));
     }
-    return found;
   }
   template <typename T>
   /// The first of FindObjectsOfType, or nullptr.
@@ -167,7 +175,7 @@ class SceneManager {
   /// component may reach its service from OnDisable and OnDestroy.
   template <typename T>
   T& Service() {
-    auto& slot = services_[std::type_index(typeid(T))];
+    auto& slot = ServiceSlot(TypeSlot<T>(), typeid(T));
     if (!slot) {
       if constexpr (std::is_constructible_v<T, SceneManager&>) {
         slot = std::make_shared<T>(*this);
@@ -183,13 +191,13 @@ class SceneManager {
   /// earlier T and must outlive this manager's objects.
   template <typename T>
   void ProvideService(T& service) {
-    services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
+    ServiceSlot(TypeSlot<T>(), typeid(T)) = std::shared_ptr<void>(std::shared_ptr<void>(), &service);
   }
   /// The T provided or made by Service<T>(), or nullptr when there is none yet.
   template <typename T>
   T* FindService() const {
-    auto found = services_.find(std::type_index(typeid(T)));
-    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+    const std::shared_ptr<void>* slot = FindServiceSlot(TypeSlot<T>(), typeid(T));
+    return slot == nullptr ? nullptr : static_cast<T*>(slot->get());
   }
 
  private:
@@ -217,17 +225,34 @@ class SceneManager {
   struct TypeList {
     void* (*cast)(Component*);
     std::vector<TypeMember> members;
+    // Whether components of a dynamic type are members: a failed dynamic_cast walks the
+    // whole class tree, and every new component is tried against every list.
+    std::unordered_map<const std::type_info*, bool> takes;
+    /// The component as this list's type, or nullptr when it is not one.
+    void* Cast(Component& component);
   };
   template <typename T>
   const TypeList& ListOf() const {
+    const std::size_t index = TypeSlot<T>();
+    if (index < listsBySlot_.size() && listsBySlot_[index] != nullptr) return *listsBySlot_[index];
     auto [it, made] = byType_.try_emplace(std::type_index(typeid(T)));
     if (made) {
       it->second.cast = [](Component* component) -> void* { return dynamic_cast<T*>(component); };
       FillTypeList(it->second);
     }
+    if (index >= listsBySlot_.size()) listsBySlot_.resize(index + 1, nullptr);
+    listsBySlot_[index] = &it->second;
     return it->second;
   }
   void FillTypeList(TypeList& list) const;
+  /// The service slot of a type (made empty when missing), and the slot or nullptr; index
+  /// is the type's TypeSlot.
+  std::shared_ptr<void>& ServiceSlot(std::size_t index, const std::type_info& type) {
+    if (index < servicesBySlot_.size() && servicesBySlot_[index] != nullptr) return *servicesBySlot_[index];
+    return AddServiceSlot(index, type);
+  }
+  std::shared_ptr<void>& AddServiceSlot(std::size_t index, const std::type_info& type);
+  const std::shared_ptr<void>* FindServiceSlot(std::size_t index, const std::type_info& type) const;
 
   // The components whose type has a callback of one pass (to start: any of Start, Update and
   // LateUpdate, until started), in the order added: a part of the registry, so each pass keeps
@@ -267,6 +292,9 @@ class SceneManager {
 
   // Declared first so it goes last: objects leaving in ~SceneManager may still reach their service.
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  // The slots above by TypeSlot: hashing a type_index hashes the type's name, and components
+  // ask for their services every update.
+  std::vector<std::shared_ptr<void>*> servicesBySlot_;
   std::unordered_map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
@@ -283,6 +311,7 @@ class SceneManager {
   PassList updating_{&Component::updateSlot_};
   PassList lateUpdating_{&Component::lateSlot_};
   mutable std::unordered_map<std::type_index, TypeList> byType_;
+  mutable std::vector<TypeList*> listsBySlot_;  // the lists above by TypeSlot, as servicesBySlot_
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::uint64_t hierarchyVersion_ = 0;

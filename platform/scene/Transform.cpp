@@ -43,8 +43,15 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     const Transform* parent = Parent();
     world_ = parent != nullptr ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
     worldStale_ = false;
+    ++worldVersion_;
   }
   return world_;
+}
+
+std::uint64_t Transform::WorldVersion() const {
+  if (worldStale_) LocalToWorldMatrix();
+  if (rotationStale_) Rotation();
+  return worldVersion_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -65,6 +72,7 @@ glm::quat Transform::Rotation() const {
     const Transform* parent = Parent();
     worldRotation_ = parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
     rotationStale_ = false;
+    ++worldVersion_;
   }
   return worldRotation_;
 }

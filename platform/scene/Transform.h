@@ -4,6 +4,7 @@
 // world matrix and rotation are kept until this transform, an ancestor or the parent link
 // changes.
 // Errors: throws std::out_of_range for a child index it does not have.
+#include <cstdint>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -65,6 +66,10 @@ class Transform {
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorldMatrix() const;
   glm::mat4 WorldToLocalMatrix() const;
+  /// Brings the kept world matrix and rotation up to date and returns a count that moves on
+  /// whenever they were worked out again: what is derived from the world placement (a
+  /// collider's world box) is kept until the count moves.
+  std::uint64_t WorldVersion() const;
 
   /// Local point to world point (and back), with position, rotation and scale.
   glm::vec3 TransformPoint(const glm::vec3& point) const;
@@ -124,6 +129,7 @@ class Transform {
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
+  mutable std::uint64_t worldVersion_ = 1;
 };
 
 }  // namespace mg

@@ -110,6 +110,16 @@ std::vector<std::shared_ptr<detail::TweenCore>> TweenEngine::Snapshot() const {
   return live;
 }
 
+std::vector<std::shared_ptr<detail::TweenCore>> TweenEngine::SnapshotOf(const void* key) const {
+  std::vector<std::shared_ptr<detail::TweenCore>> live;
+  for (const auto* list : {&active_, &pending_}) {
+    for (const auto& core : *list) {
+      if (!core->killed && !core->nested && core->HasTarget(key)) live.push_back(core);
+    }
+  }
+  return live;
+}
+
 // Values and transforms.
 
 Tween TweenEngine::Move(Transform& transform, const glm::vec3& end, float duration) {
@@ -314,7 +324,7 @@ Tween TweenEngine::DelayedCall(float seconds, std::function<void()> callback, bo
 int TweenEngine::KillTweensOf(const void* key, bool complete) {
   if (key == nullptr) return 0;
   int count = 0;
-  for (auto& core : Snapshot()) {
+  for (auto& core : SnapshotOf(key)) {
     if (core->killed || !core->HasTarget(key)) continue;
     Tween(core).Kill(complete);
     ++count;
@@ -325,7 +335,7 @@ int TweenEngine::KillTweensOf(const void* key, bool complete) {
 int TweenEngine::CompleteTweensOf(const void* key) {
   if (key == nullptr) return 0;
   int count = 0;
-  for (auto& core : Snapshot()) {
+  for (auto& core : SnapshotOf(key)) {
     if (core->killed || !core->HasTarget(key)) continue;
     Tween(core).Complete();
     ++count;
@@ -335,7 +345,7 @@ int TweenEngine::CompleteTweensOf(const void* key) {
 
 bool TweenEngine::IsTweening(const void* key, bool playingOnly) const {
   if (key == nullptr) return false;
-  for (const auto& core : Snapshot()) {
+  for (const auto& core : SnapshotOf(key)) {
     if (!core->HasTarget(key) || !core->OwnersAlive()) continue;
     if (!playingOnly || !core->paused) return true;
   }
@@ -345,7 +355,7 @@ bool TweenEngine::IsTweening(const void* key, bool playingOnly) const {
 std::vector<Tween> TweenEngine::TweensOf(const void* key) const {
   std::vector<Tween> found;
   if (key == nullptr) return found;
-  for (auto& core : Snapshot()) {
+  for (auto& core : SnapshotOf(key)) {
     if (core->HasTarget(key) && core->OwnersAlive()) found.emplace_back(core);
   }
   return found;

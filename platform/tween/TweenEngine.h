@@ -176,6 +176,9 @@ class TweenEngine {
   }
   /// Live top-level tweens, in the order made, pending ones last.
   std::vector<std::shared_ptr<detail::TweenCore>> Snapshot() const;
+  /// The same, of those with the target only: views kill their target's tweens often, among
+  /// hundreds that are not theirs.
+  std::vector<std::shared_ptr<detail::TweenCore>> SnapshotOf(const void* key) const;
 
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;

@@ -19,6 +19,8 @@ namespace mg {
 
 void Animator::ReadFields(const nlohmann::json& fields) {
   ReadComponentFields(fields, *this);
+  settled_ = false;
+  boolChoice_ = kUnknownChoice;
   for (const AnimatorState& state : states) {
     Ease ease;
     if (!EaseFromName(state.ease, ease))
@@ -31,6 +33,7 @@ void Animator::WriteFields(nlohmann::json& fields) const { WriteComponentFields(
 void Animator::Awake() {
   for (const AnimatorParameter& p : parameters)
     if (p.type == AnimatorParameterType::Bool) bools_.emplace(p.name, p.value);
+  boolChoice_ = kUnknownChoice;
   const Transform& t = transform();
   restScale_ = t.LocalScale();
   restPosition_ = t.LocalPosition();
@@ -60,10 +63,13 @@ bool Animator::Known(std::string_view name, AnimatorParameterType type) const {
 void Animator::SetBool(std::string_view name, bool value) {
   if (!Known(name, AnimatorParameterType::Bool)) return;
   auto found = bools_.find(name);
-  if (found == bools_.end())
+  if (found == bools_.end()) {
     bools_.emplace(std::string(name), value);
-  else
+    boolChoice_ = kUnknownChoice;
+  } else if (found->second != value) {
     found->second = value;
+    boolChoice_ = kUnknownChoice;
+  }
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -114,6 +120,7 @@ int Animator::Select(bool& fired) {
   }
   if (currentIsTrigger_ && current_ >= 0 && !finished_) return current_;
   currentIsTrigger_ = false;
+  if (boolChoice_ != kUnknownChoice) return boolChoice_;
   int fallback = -1;
   for (int i = 0; i < int(states.size()); ++i) {
     const AnimatorState& state = states[i];
@@ -122,15 +129,16 @@ int Animator::Select(bool& fired) {
       continue;
     }
     auto value = bools_.find(state.when);
-    if (value != bools_.end() && value->second == state.equals) return i;
+    if (value != bools_.end() && value->second == state.equals) return boolChoice_ = i;
   }
-  return fallback;
+  return boolChoice_ = fallback;
 }
 
 void Animator::Enter(int state) {
   current_ = state;
   time_ = 0;
   finished_ = false;
+  settled_ = false;
   entry_.clear();
   if (state < 0) return;
   auto start = [this](const std::string& channel) {
@@ -149,7 +157,7 @@ void Animator::Step(float seconds) {
   bool fired = false;
   const int next = Select(fired);
   if (next != current_ || fired) Enter(next);
-  if (current_ < 0) return;
+  if (current_ < 0 || settled_) return;
   Evaluate(std::max(0.0f, seconds));
 }
 
@@ -175,6 +183,7 @@ void Animator::Evaluate(float seconds) {
     }
   } else {
     finished_ = true;
+    settled_ = true;  // what follows gives the same values at every later update
     if (state.loop == AnimatorLoop::PingPong && state.cycles > 0 && state.cycles % 2 == 0) leg = 1;
   }
   const float k = EaseValue(ease, t);

@@ -103,6 +103,10 @@ class Animator : public Component {
   float Rest(const std::string& channel) const;
 
   std::map<std::string, bool, std::less<>> bools_;
+  // The state the bool parameters choose (-1: none), kept until a bool or the states change:
+  // selection runs every update and the bools change rarely. kUnknownChoice: work it out.
+  static constexpr int kUnknownChoice = -2;
+  int boolChoice_ = kUnknownChoice;
   std::set<std::string, std::less<>> triggers_;
   mutable std::set<std::string, std::less<>> warned_;
   std::vector<Ease> eases_;  // per state, read from the names
@@ -110,6 +114,9 @@ class Animator : public Component {
   bool currentIsTrigger_ = false;
   float time_ = 0;
   bool finished_ = false;
+  // The finished state has set its values once more: until another state is entered each
+  // update would set the same values again, so none is worked out.
+  bool settled_ = false;
   std::map<std::string, float, std::less<>> channels_;
   std::map<std::string, float, std::less<>> entry_;
   glm::vec3 restScale_{1};

@@ -33,12 +33,15 @@ float DistanceToShape(const Collider& collider, const glm::vec3& point) {
 
 }  // namespace
 
-std::vector<Collider*> Physics::Colliders(std::uint32_t layerMask) const {
-  std::vector<Collider*> live;
-  for (Collider* collider : manager_->FindObjectsOfType<Collider>()) {
-    if (collider->IsLive() && OnMask(*collider, layerMask)) live.push_back(collider);
+std::vector<Collider*> Physics::Colliders(std::uint32_t layerMask) const { return LiveColliders(layerMask); }
+
+const std::vector<Collider*>& Physics::LiveColliders(std::uint32_t layerMask) const {
+  manager_->FindObjectsOfType(found_);
+  live_.clear();
+  for (Collider* collider : found_) {
+    if (collider->IsLive() && OnMask(*collider, layerMask)) live_.push_back(collider);
   }
-  return live;
+  return live_;
 }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -46,7 +49,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
   std::optional<RaycastHit> nearest;
   glm::vec3 unit;
   if (!UnitDirection(direction, unit) || maxDistance < 0) return nearest;
-  for (Collider* collider : Colliders(layerMask)) {
+  for (Collider* collider : LiveColliders(layerMask)) {
     RaycastHit hit;
     const float limit = nearest ? nearest->distance : maxDistance;
     if (!collider->Raycast(origin, unit, limit, hit.distance, hit.normal)) continue;
@@ -63,7 +66,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   std::vector<RaycastHit> hits;
   glm::vec3 unit;
   if (!UnitDirection(direction, unit) || maxDistance < 0) return hits;
-  for (Collider* collider : Colliders(layerMask)) {
+  for (Collider* collider : LiveColliders(layerMask)) {
     RaycastHit hit;
     if (!collider->Raycast(origin, unit, maxDistance, hit.distance, hit.normal)) continue;
     hit.collider = collider;
@@ -79,7 +82,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float ra
   std::vector<RaycastHit> hits;
   glm::vec3 unit;
   if (!UnitDirection(direction, unit) || maxDistance < 0 || radius < 0) return hits;
-  for (Collider* collider : Colliders(layerMask)) {
+  for (Collider* collider : LiveColliders(layerMask)) {
     // The gap between the moving sphere and a convex shape, as a function of distance
     // travelled, is convex: find its lowest point, then where it first closes.
     auto gap = [&](double t) {
@@ -126,7 +129,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(const glm::vec3& origin, float ra
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask) const {
   std::vector<Collider*> found;
   if (radius < 0) return found;
-  for (Collider* collider : Colliders(layerMask)) {
+  for (Collider* collider : LiveColliders(layerMask)) {
     if (collider->OverlapsSphere(center, radius)) found.push_back(collider);
   }
   return found;
@@ -136,7 +139,7 @@ std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::v
                                            const glm::quat& rotation, std::uint32_t layerMask) const {
   std::vector<Collider*> found;
   const OrientedBox box = OrientedBox::FromRotation(center, halfExtents, rotation);
-  for (Collider* collider : Colliders(layerMask)) {
+  for (Collider* collider : LiveColliders(layerMask)) {
     if (collider->Overlaps(box)) found.push_back(collider);
   }
   return found;

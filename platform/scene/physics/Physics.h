@@ -73,7 +73,13 @@ class Physics {
   std::vector<Collider*> Colliders(std::uint32_t layerMask = kAllLayers) const;
 
  private:
+  /// The live colliders on the mask's layers, in the order added, in a vector kept between
+  /// queries (bullets cast every update). Valid until the next query.
+  const std::vector<Collider*>& LiveColliders(std::uint32_t layerMask) const;
+
   SceneManager* manager_;
+  mutable std::vector<Collider*> found_;
+  mutable std::vector<Collider*> live_;
 };
 
 }  // namespace mg

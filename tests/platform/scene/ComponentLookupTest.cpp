@@ -51,6 +51,29 @@ TEST_F(ComponentLookup, AnswersFollowAddsAndDestructionsForEveryWayOfAsking) {
   EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&circle, &again}));
 }
 
+// The manager's searches remember, per concrete type, whether it belongs to the list asked
+// for: a second component of a type must land where the first did, and nowhere else.
+TEST_F(ComponentLookup, TheManagersSearchesSortEveryComponentOfATypeAlike) {
+  EXPECT_TRUE(manager.FindObjectsOfType<IShape>().empty());  // the list exists from here on
+  GameObject& second = manager.CreateGameObject("Second");
+  Other& firstOther = object.AddComponent<Other>();
+  Square& square = object.AddComponent<Square>();
+  second.AddComponent<Other>();
+  Circle& circle = second.AddComponent<Circle>();
+  const auto shape = [](Component& c) { return dynamic_cast<IShape*>(&c); };
+  EXPECT_EQ(manager.FindObjectsOfType<IShape>(), (std::vector<IShape*>{shape(square), shape(circle)}));
+  EXPECT_EQ(manager.FindObjectsOfType<Base>(), (std::vector<Base*>{&square, &circle}));  // made after the adds
+
+  Destroy(&firstOther);
+  Destroy(&square);
+  Square& again = second.AddComponent<Square>();
+  std::vector<IShape*> kept{nullptr, nullptr, nullptr};
+  manager.FindObjectsOfType(kept);
+  EXPECT_EQ(kept, (std::vector<IShape*>{shape(circle), shape(again)})) << "the vector is emptied first";
+  EXPECT_EQ(manager.FindObjectsOfType<Other>().size(), 1u);
+  EXPECT_EQ(manager.FindObjectsOfType<Base>(), (std::vector<Base*>{&circle, &again}));
+}
+
 TEST_F(ComponentLookup, ADestroyedObjectAnswersNothing) {
   GameObject& child = manager.CreateGameObject("Child", &object.transform());
   Circle& circle = child.AddComponent<Circle>();

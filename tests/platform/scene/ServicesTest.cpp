@@ -35,5 +35,21 @@ TEST(SceneServicesTest, ProvidedServicesAndMadeOnesShareOneTablePerType) {
   EXPECT_EQ(scenes.FindService<Clockwork>(), &second);
 }
 
+// Services are found by a number per type shared by every manager: each manager still keeps
+// its own, and one that never had the type finds none.
+TEST(SceneServicesTest, EveryManagerKeepsItsOwnServices) {
+  SceneManager one, two;
+  Clockwork provided{7};
+  one.ProvideService(provided);
+  ++one.Service<PerHostState>().uses;
+  EXPECT_EQ(two.FindService<Clockwork>(), nullptr);
+  EXPECT_EQ(two.FindService<PerHostState>(), nullptr);
+  EXPECT_EQ(two.Service<PerHostState>().uses, 0);
+  EXPECT_NE(&two.Service<PerHostState>(), &one.Service<PerHostState>());
+  EXPECT_EQ(one.FindService<Clockwork>(), &provided);
+  EXPECT_EQ(two.Service<ManagerSystem>().manager, &two);
+  EXPECT_EQ(one.Service<ManagerSystem>().manager, &one);
+}
+
 }  // namespace
 }  // namespace mg::test

@@ -117,6 +117,36 @@ TEST_F(Animators, ATriggerPlaysItsPunchOnceAndSelectionGoesOn) {
   EXPECT_EQ(animator.CurrentState(), "Danger") << "a trigger taken back does not play";
 }
 
+// A finished state stops working its values out; what it holds must stay, and the next
+// state must still start from it, however long the animator sat still.
+TEST_F(Animators, AFinishedStateHoldsItsValuesUntilAnotherStatePlays) {
+  animator.Step(0.6f);
+  ASSERT_FALSE(animator.IsMoving());
+  for (int i = 0; i < 100; ++i) animator.Step(0.1f);
+  EXPECT_EQ(animator.CurrentState(), "Calm");
+  EXPECT_FLOAT_EQ(animator.GetFloat("alpha"), 0);
+  EXPECT_FLOAT_EQ(glow.Opacity(), 0);
+
+  animator.SetBool("frozen", false);  // a bool no state reads: nothing restarts
+  animator.SetBool("danger", false);  // the value it had
+  animator.Step(0.1f);
+  EXPECT_FALSE(animator.IsMoving());
+
+  animator.SetTrigger("Upgrade");
+  animator.Step(0.05f);
+  EXPECT_EQ(animator.CurrentState(), "Upgrade");
+  EXPECT_NEAR(animator.GetFloat("scale"), 1.25f, 1e-3f);
+  for (int i = 0; i < 10; ++i) animator.Step(0.05f);
+  EXPECT_EQ(animator.CurrentState(), "Calm");
+  EXPECT_FLOAT_EQ(animator.GetFloat("alpha"), 0) << "Calm comes back from what it held";
+  EXPECT_EQ(object.transform().LocalScale(), glm::vec3(2));
+
+  animator.SetBool("danger", true);
+  animator.Step(0.2f);
+  EXPECT_EQ(animator.CurrentState(), "Danger");
+  EXPECT_NEAR(animator.GetFloat("alpha"), 0.5f, 1e-3f) << "the pulse rises from the held 0";
+}
+
 TEST_F(Animators, TheAnimatorRunsOnTheWorldsClock) {
   Frame(0);
   Frame(0.25);

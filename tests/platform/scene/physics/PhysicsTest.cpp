@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -151,6 +152,43 @@ TEST_F(PhysicsTest, RotatedAndScaledBoxesUseTheWorldTransform) {
   auto below = physics.Raycast({0, -20, 0}, {0, 1, 0});
   ASSERT_TRUE(below);
   EXPECT_NEAR(below->point.y, -9, 1e-4f);  // centre at -8, half height 1
+}
+
+// Boxes keep their world box between queries: every change that moves a box must reach the
+// next cast, whether it is made to the box's own transform, to a parent, or to its fields.
+TEST_F(PhysicsTest, KeptWorldBoxesFollowEveryChangeBetweenCasts) {
+  GameObject& holder = manager.CreateGameObject("Holder");
+  BoxCollider& box = Box("Box", {0, 0, 5});
+  box.transform().SetParent(&holder.transform(), true);
+  const auto nearFace = [&]() -> float {
+    auto hit = physics.Raycast({0, 0, -20}, {0, 0, 1});
+    return hit ? hit->point.z : -999.0f;
+  };
+  ASSERT_NEAR(nearFace(), 4.5f, 1e-4f);
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    float face;
+  };
+  const std::vector<Step> steps = {
+      {"own position", [&] { box.transform().SetLocalPosition({0, 0, 7}); }, 6.5f},
+      {"parent position", [&] { holder.transform().SetPosition({0, 0, 2}); }, 8.5f},
+      {"parent scale", [&] { holder.transform().SetLocalScale({1, 1, 2}); }, 15.0f},
+      {"own scale", [&] { box.transform().SetLocalScale({1, 1, 3}); }, 13.0f},
+      {"size field", [&] { box.size = {1, 1, 2}; }, 10.0f},
+      {"center field", [&] { box.center = {0, 0, -1}; }, 4.0f},
+      {"parent rotation turns it off the ray", [&] { holder.transform().SetRotation(AngleAxis(90, {0, 1, 0})); }, -999.0f},
+      {"back and out from under the parent",
+       [&] {
+         holder.transform().SetRotation(AngleAxis(0, {0, 1, 0}));
+         box.transform().SetParent(nullptr, false);  // keeps its local placement: 7 - 3, half size 3
+       },
+       1.0f},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_NEAR(nearFace(), step.face, 1e-3f) << step.change;
+  }
 }
 
 TEST_F(PhysicsTest, RayStartingInsideASphereDoesNotReportItButFindsWhatIsBeyond) {
