@@ -25,16 +25,6 @@ void TweenAnimationMaterialColor::ColorTo(Color from, Color to, float seconds) {
       .OnComplete(CompletedHandler());
 }
 
-void TweenAnimationMaterialColor::SetAnimationEnabled(bool value) {
-  if (value == enabled_) return;
-  if (value) {
-    Play();
-  } else {
-    PlayReverse();
-  }
-  enabled_ = value;
-}
-
 void TweenAnimationMaterialColor::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void TweenAnimationMaterialColor::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }

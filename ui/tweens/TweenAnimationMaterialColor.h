@@ -13,29 +13,26 @@
 
 #include "platform/render/Color.h"
 #include "ui/tweens/MaterialColorTween.h"
-#include "ui/tweens/TweenAnimationBase.h"
+#include "ui/tweens/ReversibleTweenAnimation.h"
 
 namespace mg {
 
-class TweenAnimationMaterialColor : public TweenAnimationBase {
+class TweenAnimationMaterialColor : public ReversibleTweenAnimation {
  public:
   Color startValue = colors::White;
   Color endValue = colors::White;
   std::string materialColorPropertyName = "_BaseColor";
 
   void Play() override;
-  void PlayReverse();
+  void PlayReverse() override;
 
-  /// The layout's Enabled (named apart from the component's own switch).
-  bool AnimationEnabled() const { return enabled_; }
-  void SetAnimationEnabled(bool value);
 
   static auto Describe() {
     using C = TweenAnimationMaterialColor;
     return mg::Fields(TweenAnimationBase::Describe(), mg::Field("startValue", &C::startValue),
                       mg::Field("endValue", &C::endValue),
                       mg::Field("materialColorPropertyName", &C::materialColorPropertyName),
-                      mg::Field("Enabled", &C::enabled_));
+                      mg::Field("Enabled", &C::animationEnabled_));
   }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
@@ -47,7 +44,6 @@ class TweenAnimationMaterialColor : public TweenAnimationBase {
   void ColorTo(Color from, Color to, float seconds);
 
   MaterialColorTween material_;
-  bool enabled_ = false;
 };
 
 }  // namespace mg

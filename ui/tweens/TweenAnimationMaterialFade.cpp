@@ -39,16 +39,6 @@ void TweenAnimationMaterialFade::FadeTo(float alpha, float seconds) {
       .OnComplete(CompletedHandler());
 }
 
-void TweenAnimationMaterialFade::SetAnimationEnabled(bool value) {
-  if (value == enabled_) return;
-  if (value) {
-    Play();
-  } else {
-    PlayReverse();
-  }
-  enabled_ = value;
-}
-
 void TweenAnimationMaterialFade::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void TweenAnimationMaterialFade::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }

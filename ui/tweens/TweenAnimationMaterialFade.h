@@ -13,22 +13,19 @@
 
 #include "platform/render/Color.h"
 #include "ui/tweens/MaterialColorTween.h"
-#include "ui/tweens/TweenAnimationBase.h"
+#include "ui/tweens/ReversibleTweenAnimation.h"
 
 namespace mg {
 
-class TweenAnimationMaterialFade : public TweenAnimationBase {
+class TweenAnimationMaterialFade : public ReversibleTweenAnimation {
  public:
   float startValue = 0;
   float endValue = 1;
   std::string materialColorPropertyName = "_BaseColor";
 
   void Play() override;
-  void PlayReverse();
+  void PlayReverse() override;
 
-  /// The layout's Enabled (named apart from the component's own switch).
-  bool AnimationEnabled() const { return enabled_; }
-  void SetAnimationEnabled(bool value);
   /// The colour the material had when the player started.
   Color StartColor() const { return startColor_; }
 
@@ -37,7 +34,7 @@ class TweenAnimationMaterialFade : public TweenAnimationBase {
     return mg::Fields(TweenAnimationBase::Describe(), mg::Field("startValue", &C::startValue),
                       mg::Field("endValue", &C::endValue),
                       mg::Field("materialColorPropertyName", &C::materialColorPropertyName),
-                      mg::Field("Enabled", &C::enabled_));
+                      mg::Field("Enabled", &C::animationEnabled_));
   }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
@@ -51,7 +48,6 @@ class TweenAnimationMaterialFade : public TweenAnimationBase {
 
   MaterialColorTween material_;
   Color startColor_;
-  bool enabled_ = false;
 };
 
 }  // namespace mg

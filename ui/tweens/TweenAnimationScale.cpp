@@ -26,16 +26,6 @@ void TweenAnimationScale::ScaleTo(const glm::vec3& from, const glm::vec3& to, fl
       .OnComplete(CompletedHandler());
 }
 
-void TweenAnimationScale::SetAnimationEnabled(bool value) {
-  if (value == enabled_) return;
-  if (value) {
-    Play();
-  } else {
-    PlayReverse();
-  }
-  enabled_ = value;
-}
-
 void TweenAnimationScale::ReadFields(const nlohmann::json& fields) { ReadComponentFields(fields, *this); }
 
 void TweenAnimationScale::WriteFields(nlohmann::json& fields) const { WriteComponentFields(*this, fields); }

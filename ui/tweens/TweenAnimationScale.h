@@ -11,28 +11,25 @@
 // layout's value plays nothing).
 #include <glm/vec3.hpp>
 
-#include "ui/tweens/TweenAnimationBase.h"
+#include "ui/tweens/ReversibleTweenAnimation.h"
 
 namespace mg {
 
-class TweenAnimationScale : public TweenAnimationBase {
+class TweenAnimationScale : public ReversibleTweenAnimation {
  public:
   bool setStartValueOnAwake = true;
   glm::vec3 startValue{0, 0, 0};
   glm::vec3 endValue{1, 1, 1};
 
   void Play() override;
-  void PlayReverse();
+  void PlayReverse() override;
 
-  /// The layout's Enabled (named apart from the component's own switch).
-  bool AnimationEnabled() const { return enabled_; }
-  void SetAnimationEnabled(bool value);
 
   static auto Describe() {
     using C = TweenAnimationScale;
     return mg::Fields(TweenAnimationBase::Describe(), mg::Field("setStartValueOnAwake", &C::setStartValueOnAwake),
                       mg::Field("startValue", &C::startValue), mg::Field("endValue", &C::endValue),
-                      mg::Field("Enabled", &C::enabled_));
+                      mg::Field("Enabled", &C::animationEnabled_));
   }
   void ReadFields(const nlohmann::json& fields) override;
   void WriteFields(nlohmann::json& fields) const override;
@@ -42,8 +39,6 @@ class TweenAnimationScale : public TweenAnimationBase {
 
  private:
   void ScaleTo(const glm::vec3& from, const glm::vec3& to, float seconds, int passes);
-
-  bool enabled_ = false;
 };
 
 }  // namespace mg
