@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowStackBindings.h"
 #include "../settings/TempResources.h"
 #include "core/context/ContextView.h"
 #include "core/context/ContextViews.h"
@@ -134,15 +135,8 @@ class WindowsTest : public ::testing::Test {
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
 
     injector.Bind<Injector>().ToValue(injector);
-    injector.Bind<SceneManager>().ToValue(host->Scenes());
-    injector.Bind<WindowOpening>().ToSingle();
-    injector.Bind<WindowOpened>().ToSingle();
-    injector.Bind<WindowClosing>().ToSingle();
-    injector.Bind<WindowClosed>().ToSingle();
-    injector.Bind<QuitFromApp>().ToSingle();
+    BindWindowStack(injector, host->Scenes(), tutorial);
     injector.Bind<GameStarted>().ToSingle();
-    injector.Bind<ITutorialChecker>().ToValue(tutorial);
-    injector.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
     ContextViews::Of(host->Scenes()).SetInjector(&injector);
     builder = injector.Get<UiBuilder>().get();
 

@@ -14,6 +14,7 @@
 #include "FakeEndlessModeInfo.h"
 #include "PackagedResources.h"
 #include "StepCoroutines.h"
+#include "WindowStackBindings.h"
 #include "board/signals/GameSignals.h"
 #include "core/context/ContextViews.h"
 #include "core/contracts/BannerConfig.h"
@@ -151,15 +152,8 @@ class EndgameWindows : public ::testing::Test {
     coroutines = std::make_unique<StepCoroutines>(host->Routines());
 
     injector.Bind<Injector>().ToValue(injector);
-    injector.Bind<SceneManager>().ToValue(host->Scenes());
-    injector.Bind<WindowOpening>().ToSingle();
-    injector.Bind<WindowOpened>().ToSingle();
-    injector.Bind<WindowClosing>().ToSingle();
-    injector.Bind<WindowClosed>().ToSingle();
-    injector.Bind<QuitFromApp>().ToSingle();
+    BindWindowStack(injector, host->Scenes(), tutorial);
     injector.Bind<GameStarted>().ToSingle();
-    injector.Bind<ITutorialChecker>().ToValue(tutorial);
-    injector.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
     injector.Bind<IClock>().ToValue(static_cast<IClock&>(clock));
     injector.Bind<ICoroutineProvider>().ToValue(static_cast<ICoroutineProvider&>(*coroutines));
 

@@ -11,6 +11,7 @@
 #include "FakeDailyChallengeInfo.h"
 #include "FakeEndlessModeInfo.h"
 #include "PackagedResources.h"
+#include "WindowStackBindings.h"
 #include "board/signals/GameSignals.h"
 #include "board/waves/AttackersSpawnerConfig.h"
 #include "core/context/ContextViews.h"
@@ -116,15 +117,8 @@ class HudTest : public ::testing::Test {
     host = std::make_unique<Host>(options, std::make_unique<SdlHostBackend>());
 
     injector.Bind<Injector>().ToValue(injector);
-    injector.Bind<SceneManager>().ToValue(host->Scenes());
-    injector.Bind<WindowOpening>().ToSingle();
-    injector.Bind<WindowOpened>().ToSingle();
-    injector.Bind<WindowClosing>().ToSingle();
-    injector.Bind<WindowClosed>().ToSingle();
-    injector.Bind<QuitFromApp>().ToSingle();
+    BindWindowStack(injector, host->Scenes(), tutorialChecker);
     injector.Bind<GameStarted>().ToSingle();
-    injector.Bind<ITutorialChecker>().ToValue(tutorialChecker);
-    injector.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
     injector.Bind<GameEnded>().ToSingle();
     injector.Bind<SetDragEnabledSignal>().ToSingle();
     injector.Bind<EnemySpawnSignal>().ToSingle();

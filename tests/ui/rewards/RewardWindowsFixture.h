@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeEndlessModeInfo.h"
+#include "WindowStackBindings.h"
 #include "board/defenders/DefenderViewConfig.h"
 #include "core/context/ContextViews.h"
 #include "core/contracts/BannerConfig.h"
@@ -166,14 +167,7 @@ class RewardWindowsTest : public ::testing::Test {
     damage->Damage.Defenders = {{1, 1, 1, 1}, {2, 1, 2, 1}, {1500, 1, 3, 1}};
 
     Injector& in = rewards.injector;
-    in.Bind<SceneManager>().ToValue(host->Scenes());
-    in.Bind<WindowOpening>().ToSingle();
-    in.Bind<WindowOpened>().ToSingle();
-    in.Bind<WindowClosing>().ToSingle();
-    in.Bind<WindowClosed>().ToSingle();
-    in.Bind<QuitFromApp>().ToSingle();
-    in.Bind<ITutorialChecker>().ToValue(tutorial);
-    in.Bind<UiBuilder, IWindowsChecker>().ToSingle<UiBuilder>();
+    BindWindowStack(in, host->Scenes(), *tutorial);
     in.Bind<ICurrencyVisualRewarder>().ToValue(flights);
     in.Bind<IAdvertiser>().ToValue(ads);
     in.Bind<ICoroutineProvider>().ToValue(coroutines);
